@@ -1,0 +1,35 @@
+# Thin wrappers over CMake. `make play` and `make test` work on a fresh
+# Debian machine: they install what is missing first.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+CMAKE_ARGS ?=
+
+.PHONY: all deps configure build play test test-asan bench fuzz data clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+play: build
+	@scripts/dev-settings $(BUILD)/bin/data/Zt.ini
+	$(BUILD)/bin/Zt
+
+test: build
+	cd $(BUILD) && ctest -j2 --output-on-failure
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DZT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(ASAN_BUILD)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest -j2 --output-on-failure
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,3 @@
+#include "graphics/FrameBufferView.h"
+
+FrameBufferViewData FrameBufferView;

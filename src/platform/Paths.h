@@ -1,0 +1,27 @@
+#pragma once
+// The game builds Windows-style names ("%sDATA\\LEVEL%d"). These functions
+// turn them into names of this system: backslashes become slashes and each
+// existing component is found whatever its letter case, so DATA\LEVEL1.lv,
+// data\level1.lv and a lower-cased program folder find the same file.
+
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+// The native form of a game path. Components that exist are spelled as on
+// disk; the first one that does not keeps the spelling given, as does
+// everything after it.
+std::string NativePath(const std::string& gamePath);
+
+// fopen through NativePath; refuses anything that is not a regular file
+// when reading (a folder of that name opens nothing).
+std::FILE* OpenPath(const std::string& gamePath, const char* mode);
+
+// Creates one folder; false if it could not (for example, it exists).
+bool MakeDirectory(const std::string& gamePath);
+
+// True when the path names an existing regular file.
+bool FileExists(const std::string& gamePath);
+
+}  // namespace platform

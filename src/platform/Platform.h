@@ -1,0 +1,119 @@
+#pragma once
+// The one seam between the game and the machine. The game asks only what is
+// declared here; the SDL backend answers for the real program, the headless
+// backend for tests, benchmarks and batch tools.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// Window handle: 0 means "no window".
+using Window = uint32_t;
+
+// Message ids the game's window procedure handles. The numbers are the
+// game's own long-standing message numbers.
+enum MessageId : uint32_t {
+    MsgCreate = 0x0001,
+    MsgDestroy = 0x0002,
+    MsgSetFocus = 0x0007,
+    MsgKillFocus = 0x0008,
+    MsgClose = 0x0010,
+    MsgQuit = 0x0012,
+    MsgKeyDown = 0x0100,
+    MsgKeyUp = 0x0101,
+    MsgSysKeyDown = 0x0104,
+    MsgSysKeyUp = 0x0105,
+    MsgCommand = 0x0111,
+};
+
+struct Message {
+    Window window = 0;
+    uint32_t id = 0;
+    uintptr_t wParam = 0;
+    intptr_t lParam = 0;
+};
+
+// The window procedure the game registers with its window.
+using WindowProcedure = intptr_t (*)(const Message&);
+
+// Answers of the surface operations. Codes other than these are failures;
+// the display reports their low 12 bits.
+enum SurfaceResult : int32_t {
+    SurfaceOk = 0,
+    SurfaceLost = 450,
+    SurfaceStillDrawing = 540,
+    SurfaceFailed = 1,
+};
+
+enum class SurfaceKind { Primary, BackBuffer };
+
+enum class MessageBoxIcon { Information, Error };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Clock.
+    virtual uint32_t tickCountMs() = 0;  // system tick count
+    virtual uint32_t timeMs() = 0;       // multimedia clock
+    virtual void sleepMs(uint32_t ms) = 0;
+
+    // Keyboard, by virtual-key number (see Keys.h).
+    // Held now, or pressed since the last query of that key.
+    virtual bool keyHeld(int vk) = 0;
+    // State of the message queue: down, or its toggle set. The toggle flips
+    // with every processed press; Caps Lock's toggle is its lock state.
+    virtual bool keyQueued(int vk) = 0;
+    virtual void clearQueuedKeys() = 0;
+
+    // Messages. peekMessage looks without removing; getMessage removes the
+    // next message (false when none waits). Processing a key message
+    // through getMessage updates the queued key state.
+    virtual bool peekMessage(Message& out) = 0;
+    virtual bool getMessage(Message& out) = 0;
+    virtual void postMessage(const Message& message) = 0;
+    virtual intptr_t dispatch(const Message& message) = 0;
+    // What the system does with a message the game does not handle.
+    virtual intptr_t defaultWindowProcedure(const Message& message) = 0;
+
+    // Window. createWindow sends MsgCreate (lParam = createParam) through the
+    // procedure before it returns (0 on failure); destroyWindow sends
+    // MsgDestroy.
+    virtual Window createWindow(const std::string& title, WindowProcedure procedure,
+                                void* createParam) = 0;
+    virtual void destroyWindow(Window window) = 0;
+    virtual void setWindowData(Window window, void* data) = 0;
+    virtual void* windowData(Window window) = 0;
+    // Cursor display counter: visible while the counter is 0 or more.
+    virtual int showCursor(bool show) = 0;
+    virtual void setCursorPosition(int x, int y) = 0;
+    virtual void messageBox(Window owner, const std::string& text, const std::string& caption,
+                            MessageBoxIcon icon) = 0;
+    // Whether a game window exists anywhere on this machine (another copy).
+    virtual bool gameWindowExists() = 0;
+
+    // Surface: one 16-bit mode with a primary surface and one back buffer.
+    virtual int32_t setVideoMode(int width, int height, int bitsPerPixel) = 0;
+    virtual int32_t createSurfaces() = 0;
+    virtual void releaseSurfaces() = 0;
+    // Red, green and blue masks of the back buffer, ORed together.
+    virtual int32_t pixelMasks(uint32_t& masks) = 0;
+    virtual int32_t lockBackBuffer(uint16_t*& pixels, int32_t& bytePitch) = 0;
+    virtual int32_t unlockBackBuffer() = 0;
+    virtual int32_t colourFill(uint16_t colour) = 0;
+    virtual int32_t flip() = 0;
+    virtual int32_t isLost(SurfaceKind kind) = 0;  // SurfaceOk or SurfaceLost
+    virtual int32_t restore(SurfaceKind kind) = 0;
+
+    // System.
+    virtual uint64_t physicalMemoryBytes() = 0;
+    virtual std::string programPath() = 0;
+};
+
+// The platform in force; installed once at start-up (and by each test).
+void Install(std::unique_ptr<Platform> platform);
+Platform& Get();
+
+}  // namespace platform

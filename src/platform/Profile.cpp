@@ -1,0 +1,189 @@
+#include "platform/Profile.h"
+
+#include <strings.h>
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "platform/Paths.h"
+
+namespace platform {
+namespace {
+
+// One line of the file as stored, without its line break.
+struct Line {
+    std::string text;
+    std::string lineBreak;  // "\n", "\r\n" or "" for a last line without one
+};
+
+std::string Trim(const std::string& s) {
+    size_t begin = s.find_first_not_of(" \t");
+    if (begin == std::string::npos) return {};
+    size_t end = s.find_last_not_of(" \t");
+    return s.substr(begin, end - begin + 1);
+}
+
+bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+std::optional<std::string> ReadWholeFile(const std::string& file) {
+    std::FILE* f = OpenPath(file, "rb");
+    if (f == nullptr) return std::nullopt;
+    std::string content;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
+    std::fclose(f);
+    return content;
+}
+
+std::vector<Line> SplitLines(const std::string& content) {
+    std::vector<Line> lines;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find('\n', start);
+        Line line;
+        if (end == std::string::npos) {
+            line.text = content.substr(start);
+            start = content.size();
+        } else {
+            line.text = content.substr(start, end - start);
+            line.lineBreak = "\n";
+            start = end + 1;
+        }
+        if (!line.text.empty() && line.text.back() == '\r') {
+            line.text.pop_back();
+            line.lineBreak = "\r" + line.lineBreak;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The section name of a "[name]" line.
+std::optional<std::string> SectionOf(const std::string& text) {
+    std::string t = Trim(text);
+    if (t.size() < 2 || t[0] != '[') return std::nullopt;
+    size_t close = t.find(']');
+    if (close == std::string::npos) return std::nullopt;
+    return Trim(t.substr(1, close - 1));
+}
+
+// The key of a "key=value" line (comments and lines without "=" have none).
+std::optional<std::string> KeyOf(const std::string& text) {
+    std::string t = Trim(text);
+    if (t.empty() || t[0] == ';') return std::nullopt;
+    size_t equals = t.find('=');
+    if (equals == std::string::npos) return std::nullopt;
+    return Trim(t.substr(0, equals));
+}
+
+std::string ValueOf(const std::string& text) {
+    std::string value = Trim(text.substr(text.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+// Where the section's lines are: [header, end) with end one past its last
+// line. npos header when absent.
+struct SectionSpan {
+    size_t header = std::string::npos;
+    size_t end = 0;
+};
+
+SectionSpan FindSection(const std::vector<Line>& lines, const std::string& section) {
+    SectionSpan span;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto name = SectionOf(lines[i].text);
+        if (!name) continue;
+        if (span.header != std::string::npos) {
+            span.end = i;
+            return span;
+        }
+        if (SameName(*name, section)) span.header = i;
+    }
+    span.end = lines.size();
+    return span;
+}
+
+std::optional<size_t> FindKey(const std::vector<Line>& lines, const SectionSpan& span, const std::string& key) {
+    if (span.header == std::string::npos) return std::nullopt;
+    for (size_t i = span.header + 1; i < span.end; ++i) {
+        auto name = KeyOf(lines[i].text);
+        if (name && SameName(*name, key)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadValue(const std::string& section, const std::string& key, const std::string& file) {
+    auto content = ReadWholeFile(file);
+    if (!content) return std::nullopt;
+    std::vector<Line> lines = SplitLines(*content);
+    auto index = FindKey(lines, FindSection(lines, section), key);
+    if (!index) return std::nullopt;
+    return ValueOf(lines[*index].text);
+}
+
+}  // namespace
+
+int32_t GetProfileInt(const std::string& section, const std::string& key, int32_t defaultValue,
+                      const std::string& file) {
+    auto value = ReadValue(section, key, file);
+    if (!value || value->empty()) return defaultValue;
+    size_t i = 0;
+    bool negative = false;
+    if ((*value)[0] == '-' || (*value)[0] == '+') {
+        negative = (*value)[0] == '-';
+        i = 1;
+    }
+    uint32_t number = 0;
+    for (; i < value->size() && (*value)[i] >= '0' && (*value)[i] <= '9'; ++i)
+        number = number * 10u + static_cast<uint32_t>((*value)[i] - '0');
+    if (negative) number = 0u - number;
+    return static_cast<int32_t>(number);
+}
+
+std::string GetProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
+                             size_t bufferSize, const std::string& file) {
+    std::string value = ReadValue(section, key, file).value_or(defaultValue);
+    size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
+    if (value.size() > limit) value.resize(limit);
+    return value;
+}
+
+bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value,
+                        const std::string& file) {
+    std::string content = ReadWholeFile(file).value_or("");
+    std::vector<Line> lines = SplitLines(content);
+    std::string lineBreak = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    SectionSpan span = FindSection(lines, section);
+
+    if (auto index = FindKey(lines, span, key)) {
+        Line& line = lines[*index];
+        line.text = line.text.substr(0, line.text.find('=') + 1) + value;
+    } else {
+        if (span.header == std::string::npos) {
+            if (!lines.empty() && lines.back().lineBreak.empty()) lines.back().lineBreak = lineBreak;
+            lines.push_back(Line{"[" + section + "]", lineBreak});
+            span.header = lines.size() - 1;
+            span.end = lines.size();
+        }
+        // The new key goes after the section's last non-blank line.
+        size_t at = span.end;
+        while (at > span.header + 1 && Trim(lines[at - 1].text).empty()) --at;
+        if (at > 0 && lines[at - 1].lineBreak.empty()) lines[at - 1].lineBreak = lineBreak;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{key + "=" + value, lineBreak});
+    }
+
+    std::FILE* f = OpenPath(file, "wb");
+    if (f == nullptr) return false;
+    bool ok = true;
+    for (const Line& line : lines) {
+        ok = ok && std::fwrite(line.text.data(), 1, line.text.size(), f) == line.text.size();
+        ok = ok && std::fwrite(line.lineBreak.data(), 1, line.lineBreak.size(), f) == line.lineBreak.size();
+    }
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace platform

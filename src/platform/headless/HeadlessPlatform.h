@@ -1,0 +1,109 @@
+#pragma once
+// The machine tests and batch tools run on: keys pressed by the caller, a
+// clock that moves only when asked (sleepMs or advance), a surface in plain
+// memory, and a record of message boxes and flips.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/BasicPlatform.h"
+
+namespace platform {
+
+struct RecordedMessageBox {
+    Window owner;
+    std::string text;
+    std::string caption;
+    MessageBoxIcon icon;
+};
+
+class HeadlessPlatform : public BasicPlatform {
+public:
+    HeadlessPlatform();
+
+    // Clock.
+    uint32_t tickCountMs() override { return clockMs_; }
+    uint32_t timeMs() override { return clockMs_; }
+    void sleepMs(uint32_t ms) override { clockMs_ += ms; }
+    void advance(uint32_t ms) { clockMs_ += ms; }
+    void setClock(uint32_t ms) { clockMs_ = ms; }
+
+    // Keyboard, as a player would press it.
+    void press(int vk) { keyEvent(vk, true); }
+    void release(int vk) { keyEvent(vk, false); }
+    void tap(int vk) { press(vk); release(vk); }
+
+    // Called whenever the game finds the message queue empty: the test's
+    // script of what the player does next.
+    void setIdle(std::function<void(HeadlessPlatform&)> idle) { idle_ = std::move(idle); }
+
+    Window createWindow(const std::string& title, WindowProcedure procedure, void* createParam) override;
+    void destroyWindow(Window window) override;
+    void setCursorPosition(int x, int y) override { cursorX_ = x; cursorY_ = y; }
+    void messageBox(Window owner, const std::string& text, const std::string& caption,
+                    MessageBoxIcon icon) override;
+    bool gameWindowExists() override { return otherGameWindow || window() != 0; }
+
+    int32_t setVideoMode(int width, int height, int bitsPerPixel) override;
+    int32_t createSurfaces() override;
+    void releaseSurfaces() override;
+    int32_t pixelMasks(uint32_t& masks) override;
+    int32_t lockBackBuffer(uint16_t*& pixels, int32_t& bytePitch) override;
+    int32_t unlockBackBuffer() override;
+    int32_t colourFill(uint16_t colour) override;
+    int32_t flip() override;
+    int32_t isLost(SurfaceKind kind) override;
+    int32_t restore(SurfaceKind kind) override;
+
+    uint64_t physicalMemoryBytes() override { return physicalMemory; }
+    std::string programPath() override { return programPathValue; }
+
+    // Loses both surfaces, as when another program takes the screen.
+    void loseSurfaces() { primaryLost_ = backLost_ = true; }
+
+    // Settings of the simulated machine.
+    bool otherGameWindow = false;
+    bool refuseModes = false;
+    bool rgb555 = false;
+    int extraPitchBytes = 64;  // rows are longer than the picture, as on real cards
+    uint64_t physicalMemory = 256ull * 1024 * 1024;
+    std::string programPathValue = "/tmp/zt/Zt";
+    // Answers restore() gives (loss stays when false).
+    bool restoreWorks = true;
+
+    // What happened.
+    std::vector<RecordedMessageBox> messageBoxes;
+    std::vector<std::string> windowTitles;
+    int flips = 0;
+    int locks = 0;
+    int restores = 0;
+    bool backBufferLocked = false;
+    std::vector<uint16_t> lastFlipped;  // the back buffer at the last flip
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int32_t bytePitch() const { return width_ * 2 + extraPitchBytes; }
+    // Pixel (x, y) of the back buffer.
+    uint16_t pixel(int x, int y) const;
+    const std::vector<uint16_t>& backBuffer() const { return back_; }
+    int cursorX() const { return cursorX_; }
+    int cursorY() const { return cursorY_; }
+
+protected:
+    void pollEvents() override;
+
+private:
+    uint32_t clockMs_ = 0;
+    std::function<void(HeadlessPlatform&)> idle_;
+    int width_ = 0;
+    int height_ = 0;
+    bool surfaces_ = false;
+    bool primaryLost_ = false;
+    bool backLost_ = false;
+    std::vector<uint16_t> back_;
+    int cursorX_ = 0;
+    int cursorY_ = 0;
+};
+
+}  // namespace platform

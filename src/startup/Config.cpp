@@ -1,0 +1,3 @@
+#include "startup/Config.h"
+
+Config config;

@@ -1,0 +1,36 @@
+#pragma once
+// The configuration start-up fills from the program's folder and its
+// settings file; the rest of the game reads it.
+
+#include <cstdint>
+#include <string>
+
+struct Config {
+    std::string programFolder;           // lower-cased, with its trailing separator
+    std::string baseFolder = ".";        // "." until the folders are known
+    std::string settingsPath;            // program folder + "data\Zt.ini"
+    int32_t maxLevel = 0;
+    int32_t maxDemo = 0;
+    std::string cdDrive;                 // drive part of "CDPath" (none here)
+    int32_t quality = 1;
+    std::string libraryName = "Zt-1.dat";
+    int32_t videoScale = 1;
+    int32_t windowWidth = 320;
+    int32_t windowHeight = 240;
+    int16_t viewSize = 6;                // "Win"
+    bool musicDisabled = false;
+    int32_t mute = 0;
+    int32_t debug = 0;
+    std::string screenshotFolder;
+    std::string testFolder;
+    std::string errorFolder;
+    std::string saveFolder;
+    std::string screenshotPrefix;
+    std::string testReportPath;
+    std::string errorLogPath;
+    std::string savePrefix;
+
+    void reset() { *this = Config{}; }
+};
+
+extern Config config;

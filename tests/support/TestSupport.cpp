@@ -1,0 +1,57 @@
+#include "support/TestSupport.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "graphics/FrameBufferView.h"
+#include "graphics/PixelFormat.h"
+#include "shell/Display.h"
+#include "shell/FrameHeader.h"
+#include "startup/Config.h"
+
+namespace zttest {
+
+TempDir::TempDir() {
+    std::random_device random;
+    auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        path_ = base / ("zt-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(path_)) break;
+    }
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void ResetGameState() {
+    config.reset();
+    display.reset();
+    FrameBufferView.reset();
+    FrameHeader.reset();
+    pixelFormat = PixelFormat565;
+}
+
+void HeadlessTest::SetUp() {
+    auto machine = std::make_unique<platform::HeadlessPlatform>();
+    machine_ = machine.get();
+    platform::Install(std::move(machine));
+    ResetGameState();
+}
+
+}  // namespace zttest

@@ -1,0 +1,46 @@
+#pragma once
+// Shared by the tests: a fresh headless machine and game state per test, and
+// temporary folders that disappear afterwards.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace zttest {
+
+// A temporary folder, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    // The folder as a string with a trailing '/'.
+    std::string folder() const { return path_.string() + "/"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+void WriteFile(const std::filesystem::path& path, const std::string& content);
+std::string ReadFile(const std::filesystem::path& path);
+
+// Installs a new headless platform, resets the process-wide game state and
+// hands the platform to the test.
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    platform::HeadlessPlatform& machine() { return *machine_; }
+
+private:
+    platform::HeadlessPlatform* machine_ = nullptr;
+};
+
+// Resets every subsystem's process-wide state to its start-of-run values.
+void ResetGameState();
+
+}  // namespace zttest
