@@ -1,0 +1,15 @@
+#pragma once
+// The game's application: its icon, and a start hook that builds the
+// game-wide objects and shows the first screen.
+
+#include "shell/Application.h"
+
+class TGameApplication : public TApplication {
+public:
+    explicit TGameApplication(const char* title) : TApplication(title) {}
+    // Writes the live view size back to the settings file.
+    ~TGameApplication() override;
+
+    std::string icon() const override { return "ZTICO"; }
+    void startHook() override;
+};

@@ -1,0 +1,239 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Keys.h"
+#include "platform/sdl/SdlKeys.h"
+
+namespace platform {
+namespace {
+
+bool EnvironmentSays(const char* name, const char* value) {
+    const char* set = std::getenv(name);
+    return set != nullptr && std::strcmp(set, value) == 0;
+}
+
+uint32_t MonotonicMs() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u);
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform()
+    : windowed_(EnvironmentSays("ZT_WINDOWED", "1")), rgb555_(EnvironmentSays("ZT_PIXEL_FORMAT", "555")) {}
+
+SdlPlatform::~SdlPlatform() {
+    releaseSurfaces();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);
+    SDL_Quit();
+}
+
+uint32_t SdlPlatform::tickCountMs() { return MonotonicMs(); }
+uint32_t SdlPlatform::timeMs() { return MonotonicMs(); }
+void SdlPlatform::sleepMs(uint32_t ms) { SDL_Delay(ms); }
+
+Window SdlPlatform::createWindow(const std::string& title, WindowProcedure procedure, void* createParam) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Zt: no display: %s\n", SDL_GetError());
+        return 0;
+    }
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = 640, desktop.h = 480;
+    Uint32 flags = windowed_ ? 0u : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_BORDERLESS);
+    int x = windowed_ ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : 0;
+    int y = windowed_ ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : 0;
+    sdlWindow_ = SDL_CreateWindow(title.c_str(), x, y, desktop.w, desktop.h, flags);
+    if (sdlWindow_ == nullptr) {
+        std::fprintf(stderr, "Zt: cannot open the window: %s\n", SDL_GetError());
+        return 0;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    renderer_ = SDL_CreateRenderer(sdlWindow_, -1, 0);
+    if (renderer_ == nullptr) {
+        std::fprintf(stderr, "Zt: cannot draw into the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(sdlWindow_);
+        sdlWindow_ = nullptr;
+        return 0;
+    }
+    SDL_StopTextInput();
+    lock_.acquire();
+    SDL_PumpEvents();
+    setCapsLockToggle((SDL_GetModState() & KMOD_CAPS) != 0);
+    return openWindow(procedure, createParam);
+}
+
+void SdlPlatform::destroyWindow(Window window) {
+    if (window != this->window()) return;
+    closeWindow();
+    releaseSurfaces();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);
+    renderer_ = nullptr;
+    sdlWindow_ = nullptr;
+    lock_.release();
+}
+
+int SdlPlatform::showCursor(bool show) {
+    int counter = BasicPlatform::showCursor(show);
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(counter >= 0 ? SDL_ENABLE : SDL_DISABLE);
+    return counter;
+}
+
+void SdlPlatform::setCursorPosition(int x, int y) {
+    if (sdlWindow_ != nullptr && !windowed_) SDL_WarpMouseInWindow(sdlWindow_, x, y);
+}
+
+void SdlPlatform::messageBox(Window owner, const std::string& text, const std::string& caption,
+                             MessageBoxIcon icon) {
+    SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
+                                    "OK"};
+    SDL_MessageBoxData box{};
+    box.flags = icon == MessageBoxIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    box.window = (owner != 0 && owner == window()) ? sdlWindow_ : nullptr;
+    box.title = caption.c_str();
+    box.message = text.c_str();
+    box.numbuttons = 1;
+    box.buttons = &button;
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
+
+int32_t SdlPlatform::setVideoMode(int width, int height, int bitsPerPixel) {
+    if (renderer_ == nullptr || bitsPerPixel != 16 || width <= 0 || height <= 0) return SurfaceFailed;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
+        (width > info.max_texture_width || height > info.max_texture_height)) {
+        return SurfaceFailed;
+    }
+    width_ = width;
+    height_ = height;
+    fitWindowToMode();
+    if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0) return SurfaceFailed;
+    return SurfaceOk;
+}
+
+void SdlPlatform::fitWindowToMode() {
+    if (!windowed_) return;
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int factor = (width_ * 2 <= usable.w && height_ * 2 <= usable.h) ? 2 : 1;
+    SDL_SetWindowSize(sdlWindow_, width_ * factor, height_ * factor);
+    SDL_SetWindowPosition(sdlWindow_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+bool SdlPlatform::createTexture() {
+    Uint32 format = rgb555_ ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
+    texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    return texture_ != nullptr;
+}
+
+int32_t SdlPlatform::createSurfaces() {
+    if (renderer_ == nullptr || width_ == 0) return SurfaceFailed;
+    releaseSurfaces();
+    if (!createTexture()) return SurfaceFailed;
+    back_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+    lost_ = false;
+    return SurfaceOk;
+}
+
+void SdlPlatform::releaseSurfaces() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    back_.clear();
+    lost_ = false;
+}
+
+int32_t SdlPlatform::pixelMasks(uint32_t& masks) {
+    if (texture_ == nullptr) return SurfaceFailed;
+    masks = rgb555_ ? 0x7FFFu : 0xFFFFu;
+    return SurfaceOk;
+}
+
+int32_t SdlPlatform::lockBackBuffer(uint16_t*& pixels, int32_t& bytePitch) {
+    if (texture_ == nullptr) return SurfaceFailed;
+    if (lost_) return SurfaceLost;
+    pixels = back_.data();
+    bytePitch = width_ * 2;
+    return SurfaceOk;
+}
+
+int32_t SdlPlatform::unlockBackBuffer() { return texture_ == nullptr ? SurfaceFailed : SurfaceOk; }
+
+int32_t SdlPlatform::colourFill(uint16_t colour) {
+    if (texture_ == nullptr) return SurfaceFailed;
+    if (lost_) return SurfaceLost;
+    std::fill(back_.begin(), back_.end(), colour);
+    return SurfaceOk;
+}
+
+int32_t SdlPlatform::flip() {
+    if (texture_ == nullptr) return SurfaceFailed;
+    if (lost_) return SurfaceLost;
+    SDL_UpdateTexture(texture_, nullptr, back_.data(), width_ * 2);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return SurfaceOk;
+}
+
+int32_t SdlPlatform::isLost(SurfaceKind) { return lost_ ? SurfaceLost : SurfaceOk; }
+
+int32_t SdlPlatform::restore(SurfaceKind) {
+    if (texture_ == nullptr) return SurfaceFailed;
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (!createTexture()) return SurfaceLost;
+    lost_ = false;
+    return SurfaceOk;
+}
+
+uint64_t SdlPlatform::physicalMemoryBytes() {
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long size = sysconf(_SC_PAGESIZE);
+    return (pages > 0 && size > 0) ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(size) : 0;
+}
+
+std::string SdlPlatform::programPath() {
+    char path[4096];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return {};
+    return std::string(path, static_cast<size_t>(length));
+}
+
+void SdlPlatform::pollEvents() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void SdlPlatform::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (int vk = VirtualKeyOf(event.key.keysym); vk != 0)
+                keyEvent(vk, event.type == SDL_KEYDOWN, event.key.repeat != 0);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                postMessage(Message{window(), MsgSetFocus, 0, 0});
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                postMessage(Message{window(), MsgKillFocus, 0, 0});
+            break;
+        case SDL_QUIT: postMessage(Message{window(), MsgClose, 0, 0}); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: lost_ = true; break;
+        default: break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#include "resources/ResourcesState.h"
+
+ResourcesState resources;

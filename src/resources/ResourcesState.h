@@ -1,0 +1,17 @@
+#pragma once
+// Process-wide state of the resources subsystem: the game allocator's count
+// of live blocks, the one open resource library and the screenshot number.
+
+#include <cstdint>
+
+class ResourceLibrary;
+
+struct ResourcesState {
+    int32_t liveBlocks = 0;                     // blocks from mallocGame not yet freed
+    ResourceLibrary* resourceLibrary = nullptr;  // the library the getters use
+    int32_t screenshotNumber = 0;               // number of the next screenshot
+
+    void reset() { *this = ResourcesState{}; }
+};
+
+extern ResourcesState resources;

@@ -1,0 +1,64 @@
+#include "setup/SetupSettings.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Paths.h"
+#include "setup/IniFile.h"
+
+namespace setup {
+namespace {
+
+const char kSection[] = "Zt";
+
+constexpr int32_t kDefaultVideoMode = 3;  // 640x480
+constexpr int32_t kDefaultQuality = 0;    // high quality
+constexpr int32_t kDefaultTypeMixing = 16;
+
+// Where the write step writes: the existing settings file, else a new
+// data/Zt.ini whose data folder is made first when it is missing.
+std::string FileToWrite(const std::string& programFolder) {
+    std::string path = SettingsPath(programFolder);
+    if (platform::FileExists(path)) return path;
+    std::string dataFolder = programFolder + "data";
+    std::error_code error;
+    if (!std::filesystem::is_directory(platform::NativePath(dataFolder), error))
+        platform::MakeDirectory(dataFolder);
+    return dataFolder + "\\Zt.ini";
+}
+
+}  // namespace
+
+std::string SettingsPath(const std::string& programFolder) {
+    return programFolder + "data\\" + "Zt" + ".Ini";
+}
+
+int32_t VideoItemFor(int32_t storedMode) {
+    if (storedMode < 0) return -1;
+    return storedMode < kVideoModeCount ? storedMode : kVideoModeCount - 1;
+}
+
+SetupSettings ReadSettings(const std::string& programFolder) {
+    IniFile ini(SettingsPath(programFolder));
+    SetupSettings settings;
+    settings.programFolder = programFolder;
+    settings.videoIndex = VideoItemFor(ini.readInteger(kSection, "Video", kDefaultVideoMode));
+    settings.highQuality = ini.readInteger(kSection, "Quality", kDefaultQuality) == 0;
+    settings.soundOff = ini.readBool(kSection, "Mute", false);
+    settings.typeMixing = ini.readInteger(kSection, "TypeMixing", kDefaultTypeMixing);
+    return settings;
+}
+
+bool WriteSettings(const SetupSettings& settings) {
+    IniFile ini(FileToWrite(settings.programFolder));
+    return ini.writeInteger(kSection, "Video", settings.videoIndex) &&
+           ini.writeInteger(kSection, "Quality", settings.highQuality ? 0 : 1) &&
+           ini.writeBool(kSection, "Mute", settings.soundOff) &&
+           ini.writeInteger(kSection, "TypeMixing", settings.typeMixing);
+}
+
+bool ButtonExit(ExitButton sender, const SetupSettings& settings) {
+    return sender != ExitButton::SaveExit || WriteSettings(settings);
+}
+
+}  // namespace setup

@@ -1,0 +1,50 @@
+#pragma once
+// What the setup dialog shows and keeps, and the two steps that move it
+// between the dialog and the settings file: the read step when the dialog
+// is created and the write step when the player confirms with "Ok".
+
+#include <cstdint>
+#include <string>
+
+namespace setup {
+
+// The video mode group's six items; an item's index is the game's video
+// mode number.
+inline constexpr int32_t kVideoModeCount = 6;
+
+struct SetupSettings {
+    std::string programFolder;  // taken once, with its trailing separator
+    int32_t videoIndex = 0;     // selected video mode item; -1 when none is
+    bool highQuality = false;   // the hidden "High quality" box
+    bool soundOff = false;      // the "Sound off" box
+    int32_t typeMixing = 0;     // held from the read step, written back as read
+};
+
+// The program folder + "data\" + "Zt" + ".Ini", as the path layer names it.
+std::string SettingsPath(const std::string& programFolder);
+
+// The item a stored video mode selects: a number past the last item
+// selects the last one, a negative one selects none.
+int32_t VideoItemFor(int32_t storedMode);
+
+// Read step: "Video", "Quality", "Mute", "TypeMixing", in that order. A
+// missing file, section or key, or a value that is not a number, gives
+// 640x480, high quality, sound on and 16.
+SetupSettings ReadSettings(const std::string& programFolder);
+
+// Write step: "Video", "Quality" (0 when high quality, else 1), "Mute"
+// ("1"/"0"), "TypeMixing", in that order, changing only those four lines.
+// A missing file is created as data/Zt.ini, with the data folder if that is
+// missing too. False, with the remaining keys left alone, as soon as a key
+// cannot be written.
+bool WriteSettings(const SetupSettings& settings);
+
+// The dialog's two buttons.
+enum class ExitButton { SaveExit, CancelExit };
+
+// What pressing a button does to the file before the dialog closes: "Ok"
+// runs the write step, "Cancel" leaves the file untouched. False when the
+// write step failed and the dialog should stay open.
+bool ButtonExit(ExitButton sender, const SetupSettings& settings);
+
+}  // namespace setup

@@ -1,0 +1,113 @@
+#include "shell/Application.h"
+
+#include "platform/Keys.h"
+#include "shell/Display.h"
+#include "shell/FrameFigures.h"
+#include "shell/FrameHeader.h"
+#include "shell/Scene.h"
+#include "shell/ShellState.h"
+#include "shell/Stopwatch.h"
+
+TApplication::TApplication(const char* title) : TWindow3D(title) {
+    shell.currentScene = nullptr;
+}
+
+TApplication::~TApplication() {
+    if (shell.application == this) shell.application = nullptr;
+}
+
+void TApplication::afterCreate() {
+    if (pixelCount == 0) {
+        displayWidth = viewWidth;
+        displayHeight = viewHeight;
+        pixelCount = displayWidth * displayHeight;
+        FrameHeader.width = displayWidth;
+        FrameHeader.height = displayHeight;
+        DisplayStart(window);
+        frameMemory = DisplaySetMode(displayWidth, displayHeight, 16);
+        shell.frameMemory = frameMemory;
+    }
+    platform::Get().setCursorPosition(shell.cursorCentreX, shell.cursorCentreY);
+    shell.lastCursorX = shell.cursorCentreX;
+    shell.lastCursorY = shell.cursorCentreY;
+    startHook();
+}
+
+intptr_t TApplication::windowProcedure(const platform::Message& message) {
+    auto& machine = platform::Get();
+    switch (message.id) {
+        case platform::MsgCreate:
+            window = message.window;
+            shell.window = message.window;
+            machine.showCursor(false);
+            return 0;
+        case platform::MsgDestroy:
+            destroyHook();
+            frameMemory = nullptr;
+            shell.frameMemory = nullptr;
+            DisplayRelease();
+            machine.postMessage(platform::Message{0, platform::MsgQuit, 0, 0});
+            return 0;
+        case platform::MsgSetFocus: active = 1; return 0;
+        case platform::MsgKillFocus: active = 0; return 0;
+        case platform::MsgKeyUp: keyUp(static_cast<int>(message.wParam)); return 0;
+        case platform::MsgKeyDown:
+        case platform::MsgSysKeyDown:
+        case platform::MsgSysKeyUp: return 0;
+        case platform::MsgCommand: command(static_cast<int>(message.wParam)); return 0;
+        default: return machine.defaultWindowProcedure(message);
+    }
+}
+
+void TApplication::keyUp(int key) {
+    switch (key) {
+        case vk::Backspace: shell.hudVisible = !shell.hudVisible; break;
+        case vk::F12:
+            platform::Get().postMessage(platform::Message{window, platform::MsgCommand, CommandShutdown, 0});
+            break;
+        case vk::F11:
+            shell.brightness = shell.brightness >= 8 ? 1 : shell.brightness + 1;
+            DisplayPalette(shell.brightness, shell.basePalette);
+            break;
+        default: break;
+    }
+}
+
+void TApplication::command(int number) {
+    commandHook(number);
+    if (number != CommandShutdown) return;
+    auto& machine = platform::Get();
+    DestroyCurrentScene();
+    machine.destroyWindow(window);
+    machine.setCursorPosition(shell.cursorCentreX, shell.cursorCentreY);
+    // Once hidden at creation: hide once more, show four times, so the
+    // cursor is certainly visible on the desktop again.
+    machine.showCursor(false);
+    for (int i = 0; i < 4; ++i) machine.showCursor(true);
+}
+
+int TApplication::messageLoop() {
+    auto& machine = platform::Get();
+    for (;;) {
+        if (machine.peekMessage(message)) {
+            machine.getMessage(message);
+            if (message.id == platform::MsgQuit) return static_cast<int>(message.wParam);
+            machine.dispatch(message);
+        } else if (active) {
+            DisplayRestoreLost();
+            if (shell.currentScene != nullptr) shell.currentScene->frame();
+            Present(*this);
+        } else {
+            machine.sleepMs(1);  // frozen until the focus returns
+        }
+    }
+}
+
+void Present(TApplication& application) {
+    if (application.frameMemory == nullptr) return;
+    TStopwatch watch;
+    watch.start();
+    DisplayFlipIfDrawn();
+    watch.stop();
+    FrameFigures.present = RunningAverage(FrameFigures.present, watch.elapsed());
+}

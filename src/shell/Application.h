@@ -1,0 +1,42 @@
+#pragma once
+// The application: the game window with its display, the global keys, the
+// message loop that runs the current scene's frame whenever the queue is
+// empty and the window has the focus, and the present step.
+
+#include <cstdint>
+
+#include "shell/Window3D.h"
+
+class TApplication : public TWindow3D {
+public:
+    TApplication(const char* title);
+    ~TApplication() override;
+
+    intptr_t windowProcedure(const platform::Message& message) override;
+    std::string icon() const override { return "game_ico"; }
+    // Sets up the display, then runs the start hook.
+    void afterCreate() override;
+
+    virtual void startHook() {}
+    virtual void destroyHook() {}
+    virtual void commandHook(int) {}
+
+    // Runs until the quit message; returns its exit code.
+    int messageLoop();
+
+    platform::Message message;
+    int32_t displayWidth = 0, displayHeight = 0;
+    int32_t pixelCount = 0;  // non-zero once the display exists
+    int32_t active = 1;      // the window has the keyboard focus
+    uint16_t* frameMemory = nullptr;
+
+private:
+    void keyUp(int key);
+    void command(int number);
+};
+
+// Shows the finished frame and keeps the present-time average.
+void Present(TApplication& application);
+
+// The command number that ends the game.
+constexpr int CommandShutdown = 1;

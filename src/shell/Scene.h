@@ -1,0 +1,22 @@
+#pragma once
+// A screen of the game (title, help, a played level...). Exactly one is
+// current; constructing the next one destroys the current one first.
+
+class TApplication;
+
+class TScene {
+public:
+    explicit TScene(TApplication& application);
+    virtual ~TScene();
+    TScene(const TScene&) = delete;
+    TScene& operator=(const TScene&) = delete;
+
+    // One pass of the message loop while the window is active.
+    virtual int frame() = 0;
+
+protected:
+    TApplication& application;
+};
+
+// Destroys the current scene, if any.
+void DestroyCurrentScene();

@@ -1,0 +1,28 @@
+#include "shell/Stopwatch.h"
+
+#include "platform/Platform.h"
+
+void TStopwatch::reset() {
+    running = 0;
+    startMs = 0;
+    elapsedMs = 0;
+}
+
+void TStopwatch::start() {
+    if (running) return;
+    startMs = platform::Get().timeMs();
+    running = 1;
+}
+
+uint32_t TStopwatch::elapsed() {
+    if (running) elapsedMs = platform::Get().timeMs() - startMs;
+    return elapsedMs;
+}
+
+void TStopwatch::stop() {
+    if (!running) return;
+    elapsed();
+    running = 0;
+}
+
+uint32_t TickClock() { return platform::Get().tickCountMs() / 55u; }

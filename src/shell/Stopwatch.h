@@ -1,0 +1,19 @@
+#pragma once
+// A millisecond stopwatch over the multimedia clock, and the tick clock the
+// game logic is paced by.
+
+#include <cstdint>
+
+struct TStopwatch {
+    int16_t running = 0;
+    uint32_t startMs = 0;
+    uint32_t elapsedMs = 0;
+
+    void reset();
+    void start();              // a running stopwatch keeps its start
+    uint32_t elapsed();        // milliseconds since the start, or frozen at the stop
+    void stop();
+};
+
+// System tick count in 55-millisecond ticks.
+uint32_t TickClock();

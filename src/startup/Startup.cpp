@@ -1,0 +1,84 @@
+#include "startup/Startup.h"
+
+#include <memory>
+
+#include "game/GameApplication.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "shell/Display.h"
+#include "shell/ShellState.h"
+#include "startup/Config.h"
+#include "startup/Messages.h"
+#include "startup/Settings.h"
+
+namespace {
+
+constexpr int InstalledMark = 12;
+
+void MakeFolders() {
+    const std::string& folder = config.programFolder;
+    config.screenshotFolder = folder + "\\BMP";
+    config.testFolder = folder + "\\TEST";
+    config.errorFolder = folder + "\\ERROR";
+    config.saveFolder = folder + "\\SAVE";
+    platform::MakeDirectory(folder);
+    for (const std::string* path : {&config.screenshotFolder, &config.testFolder, &config.errorFolder, &config.saveFolder})
+        platform::MakeDirectory(*path);
+    config.screenshotPrefix = folder + "\\BMP\\ZT-";
+    config.testReportPath = folder + "\\TEST\\TEST.TXT";
+    config.errorLogPath = folder + "\\ERROR\\ERROR.TXT";
+    config.savePrefix = folder + "\\SAVE\\ZT";
+}
+
+// Everything after the installation check, inside the failure boundary.
+int StartAndRun(std::unique_ptr<TGameApplication>& application) {
+    auto& machine = platform::Get();
+    config.videoScale = 1;
+    config.windowWidth = 320;
+    config.windowHeight = 240;
+    if (machine.gameWindowExists()) return 0;
+
+    ReadLibrarySettings(machine.physicalMemoryBytes());
+    config.baseFolder = config.programFolder;
+    ReadVideoSettings();
+    ReadSoundSettings();
+    MakeFolders();
+
+    application = std::make_unique<TGameApplication>("Zt");
+    shell.application = application.get();
+    if (!application->create(-10000, -10000, config.windowWidth / config.videoScale,
+                             config.windowHeight / config.videoScale, 1)) {
+        return 0;
+    }
+    return application->messageLoop();
+}
+
+void ReportFailure(const char* text, const char* caption) {
+    LogError("%s", text);
+    auto& machine = platform::Get();
+    machine.showCursor(true);
+    DisplayRelease();
+    machine.messageBox(shell.window, text, caption, platform::MessageBoxIcon::Error);
+}
+
+}  // namespace
+
+int RunGame() {
+    auto& machine = platform::Get();
+    config.programFolder = ProgramFolderOf(machine.programPath());
+    config.settingsPath = config.programFolder + "data\\Zt.ini";
+    if (platform::GetProfileInt("Zt", "Install", 0, config.settingsPath) != InstalledMark) {
+        machine.messageBox(0, MessageText(8), MessageText(9), platform::MessageBoxIcon::Error);
+        return 0;
+    }
+    std::unique_ptr<TGameApplication> application;
+    try {
+        return StartAndRun(application);
+    } catch (const GameError& error) {
+        ReportFailure(error.text, MessageText(10));
+    } catch (...) {
+        ReportFailure(MessageText(11), MessageText(12));
+    }
+    return 0;
+}
