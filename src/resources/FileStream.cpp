@@ -15,7 +15,7 @@ int64_t TransferInPieces(int64_t size, int pieceError, int restError, Move moveO
     int64_t moved = 0;
     for (int64_t i = 0; i <= pieces; ++i) {
         int64_t n = i < pieces ? StreamPieceSize : rest;
-        moved += moveOnce(i * StreamPieceSize, n);
+        if (n > 0) moved += moveOnce(i * StreamPieceSize, n);  // an empty piece moves nothing
         if (failed()) RaiseError("%s", MessageText(i < pieces ? pieceError : restError));
     }
     return moved;
@@ -33,6 +33,7 @@ void FileStream::open(const std::string& name, int16_t mode) {
     if (mode_ != StreamClosed) RaiseError("%s", MessageText(13));
     file_ = platform::OpenPath(name, mode == StreamWriting ? "wb" : "rb");
     if (file_ == nullptr) RaiseError(MessageText(14), name.c_str());
+    std::setvbuf(file_, nullptr, _IONBF, 0);  // every transfer goes straight to the file
     name_ = name;
     mode_ = mode == StreamWriting ? StreamWriting : StreamReading;
 }

@@ -1,0 +1,131 @@
+#include "resources/ResourceLibrary.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "resources/EntryErrors.h"
+#include "resources/GameAllocator.h"
+#include "resources/LittleEndian.h"
+#include "resources/ResourcesState.h"
+#include "startup/Messages.h"
+
+namespace {
+
+// Reads a directory entry field by field; false when its name has no end.
+bool ParseEntry(const uint8_t* stored, ResourceEntry& entry) {
+    const void* end = std::memchr(stored, 0, ResourceNameSize);
+    std::memcpy(entry.name, stored, ResourceNameSize);
+    entry.name[ResourceNameSize - 1] = 0;
+    entry.size = GetI32(stored + 256);
+    entry.offset = GetI32(stored + 260);
+    entry.flags = 0;
+    entry.address = nullptr;
+    return end != nullptr;
+}
+
+}  // namespace
+
+ResourceLibrary::ResourceLibrary(const std::string& path) : stream_(path, StreamReading) {
+    readDirectory();
+    resources.resourceLibrary = this;
+}
+
+ResourceLibrary::~ResourceLibrary() {
+    releaseAll();
+    if (directory_ != nullptr) freeGame(directory_);
+    if (resources.resourceLibrary == this) resources.resourceLibrary = nullptr;
+}
+
+void ResourceLibrary::readDirectory() {
+    const std::string& file = stream_.name();
+    const int64_t length = stream_.length();
+    uint8_t countBytes[LibraryCountSize];
+    if (stream_.read(countBytes, LibraryCountSize) != LibraryCountSize)
+        RejectFile(16, file, "the file ends before the entry count");
+    int32_t count = GetI32(countBytes);
+    int64_t directorySize = int64_t{count} * StoredEntrySize;
+    if (count < 0) RejectFile(16, file, "negative entry count %d", count);
+    if (LibraryCountSize + directorySize > length)
+        RejectFile(16, file, "the directory of %d entries runs past the end of the file", count);
+
+    std::vector<uint8_t> stored(static_cast<size_t>(directorySize));
+    stream_.read(stored.data(), directorySize);
+    std::vector<ResourceEntry> entries(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        ResourceEntry& entry = entries[static_cast<size_t>(i)];
+        if (!ParseEntry(stored.data() + int64_t{i} * StoredEntrySize, entry))
+            RejectEntry(16, file, entry.name, "entry %d has a name without an end", i);
+        if (entry.size < 0 || entry.offset < 0)
+            RejectEntry(16, file, entry.name, "entry %d has a negative size or offset", i);
+        if (int64_t{entry.offset} + entry.size > length)
+            RejectEntry(16, file, entry.name, "entry %d runs past the end of the file", i);
+    }
+    // The table is taken only once the whole directory has been accepted.
+    directory_ = static_cast<ResourceEntry*>(mallocGame(static_cast<long>(sizeof(ResourceEntry) * entries.size())));
+    std::copy(entries.begin(), entries.end(), directory_);
+    count_ = count;
+}
+
+int32_t ResourceLibrary::find(const char* name) const {
+    for (int32_t i = 0; i < count_; ++i)
+        if (std::strcmp(directory_[i].name, name) == 0) return i;
+    RaiseError(MessageText(69), name);
+}
+
+LoadedEntry ResourceLibrary::load(const char* name, void* buffer, int64_t capacity) {
+    ResourceEntry& entry = directory_[find(name)];
+    if ((entry.flags & EntryLoaded) == 0) {
+        if (buffer != nullptr && entry.size > capacity)
+            RejectEntry(15, path(), name, "%d bytes do not fit a buffer of %lld", entry.size,
+                        static_cast<long long>(capacity));
+        void* data = buffer != nullptr ? buffer : mallocGame(entry.size);
+        entry.address = data;
+        stream_.seek(entry.offset);
+        stream_.read(data, entry.size);
+        entry.flags = EntryLoaded;
+    }
+    return LoadedEntry{entry.address, static_cast<int16_t>(entry.size), entry.size};
+}
+
+void ResourceLibrary::release(const char* name) {
+    ResourceEntry& entry = directory_[find(name)];
+    void* address = entry.address;
+    entry.flags = 0;
+    entry.address = nullptr;
+    freeGame(address);
+}
+
+void ResourceLibrary::storeObject(const char* name, void* object) {
+    ResourceEntry& entry = directory_[find(name)];
+    entry.flags = EntryLoaded;
+    entry.address = object;
+}
+
+void* ResourceLibrary::cached(const char* name) const {
+    const ResourceEntry& entry = directory_[find(name)];
+    return (entry.flags & EntryLoaded) != 0 ? entry.address : nullptr;
+}
+
+Stream& ResourceLibrary::seekTo(const char* name, int32_t& size) {
+    int32_t index = find(name);
+    size = directory_[index].size;
+    return seekToEntry(index);
+}
+
+Stream& ResourceLibrary::seekToEntry(int32_t index) {
+    stream_.seek(directory_[index].offset);
+    return stream_;
+}
+
+// Entries stored with a null object have nothing to free.
+void ResourceLibrary::releaseAll() {
+    for (int32_t i = 0; i < count_; ++i) {
+        ResourceEntry& entry = directory_[i];
+        if ((entry.flags & EntryLoaded) == 0) continue;
+        void* address = entry.address;
+        entry.flags = 0;
+        entry.address = nullptr;
+        if (address != nullptr) freeGame(address);
+    }
+}
