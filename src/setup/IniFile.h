@@ -31,8 +31,6 @@ public:
     // Written as "1" or "0".
     bool writeBool(const std::string& section, const std::string& key, bool value) const;
 
-    const std::string& path() const { return path_; }
-
 private:
     std::string path_;
 };

@@ -1,0 +1,7 @@
+// The setup program: the video mode and sound dialog over data/Zt.ini in the
+// program's own folder.
+
+#include "setup/FormSetup.h"
+#include "setup/ProgramFolder.h"
+
+int main() { return setup::RunFormSetup(setup::RunningProgramFolder()); }

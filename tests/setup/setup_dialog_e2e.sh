@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Drives the real setup dialog under a virtual X display: "Ok" by Enter
+# writes the chosen video mode and "Sound off", Escape and "Cancel" leave
+# the settings file byte for byte, and without a display the program says so.
+#
+# Usage: setup_dialog_e2e.sh path/to/setup
+# SETUP_E2E_SCREENSHOT=file.png keeps a picture of the dialog.
+set -euo pipefail
+
+setup_program=$(realpath "$1")
+
+for tool in xvfb-run xdotool xprop xwininfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+# Start again inside a private virtual display (the first free one from 180).
+if [ -z "${SETUP_E2E_INNER:-}" ]; then
+    exec timeout 100 xvfb-run -a --server-num=180 -s "-screen 0 1024x768x24" \
+        env SETUP_E2E_INNER=1 "$0" "$@"
+fi
+
+work=$(mktemp -d)
+dialog_pid=
+cleanup() {
+    if [ -n "$dialog_pid" ]; then kill "$dialog_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The program runs from its own folder, so a copy (not a link, whose target
+# would be the build folder) makes the work folder its program folder.
+cp "$setup_program" "$work/setup"
+ini=$work/data/Zt.ini
+
+# Places inside the dialog's client area.
+readonly MODE_320X200=(30 34)
+readonly MODE_800X600=(254 34)
+readonly SOUND_OFF=(26 90)
+readonly CANCEL=(223 133)
+
+start_dialog() {
+    "$work/setup" &
+    dialog_pid=$!
+    window=$(timeout 15 xdotool search --sync --onlyvisible --name '^"Grimveil" Setup$' | head -n 1) ||
+        fail "the dialog window did not appear"
+    [ -n "$window" ] || fail "the dialog window did not appear"
+    xdotool windowfocus --sync "$window"
+}
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.2
+}
+
+press() {
+    xdotool key --clearmodifiers "$1"
+}
+
+# Waits for the dialog to close by itself; its exit code must be 0.
+expect_closed() {
+    for _ in $(seq 100); do
+        if ! kill -0 "$dialog_pid" 2>/dev/null; then
+            local status=0
+            wait "$dialog_pid" || status=$?
+            dialog_pid=
+            [ "$status" -eq 0 ] || fail "setup exited with $status"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the dialog did not close"
+}
+
+expect_file() {
+    local expected=$1
+    [ -f "$ini" ] || fail "no settings file $ini"
+    if [ "$(cat "$ini"; echo .)" != "$expected." ]; then
+        echo "expected:"; printf '%s' "$expected"; echo "got:"; cat "$ini"
+        fail "settings file differs"
+    fi
+}
+
+# 1. No data folder: Enter confirms the defaults and creates data/Zt.ini.
+start_dialog
+press Return
+expect_closed
+expect_file $'[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n'
+
+# 2. Another video mode and "Sound off", then Enter; every other line stays.
+printf '; Zt settings\n[Zt]\nInstall=12\nVideo=3\nWin=32\n\n[Music]\nTrack=2\n' >"$ini"
+start_dialog
+geometry=$(xwininfo -id "$window")
+grep -q 'Width: 364$' <<<"$geometry" || fail "client width is not 364"
+grep -q 'Height: 158$' <<<"$geometry" || fail "client height is not 158"
+grep -q 'Absolute upper-left X:  330$' <<<"$geometry" || fail "not centred across: $geometry"
+grep -q 'Absolute upper-left Y:  305$' <<<"$geometry" || fail "not centred down: $geometry"
+properties=$(xprop -id "$window")
+grep -q '^WM_ICON_NAME(STRING) = "Zt Setup"$' <<<"$properties" || fail "no application title"
+grep -q '_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_ABOVE' <<<"$properties" || fail "not kept on top"
+grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$properties" || fail "no icon"
+grep -q 'minimum size: 364 by 158' <<<"$properties" || fail "resizable"
+grep -q 'maximum size: 364 by 158' <<<"$properties" || fail "resizable"
+click "${MODE_800X600[@]}"
+click "${SOUND_OFF[@]}"
+if [ -n "${SETUP_E2E_SCREENSHOT:-}" ] && command -v import >/dev/null; then
+    import -window root "$SETUP_E2E_SCREENSHOT"
+fi
+press Return
+expect_closed
+confirmed=$'; Zt settings\n[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=1\nTypeMixing=16\n\n[Music]\nTrack=2\n'
+expect_file "$confirmed"
+
+# 3. Changes, then Escape: the file keeps every byte.
+cp "$ini" "$work/before.ini"
+start_dialog
+click "${MODE_320X200[@]}"
+click "${SOUND_OFF[@]}"
+press Escape
+expect_closed
+cmp "$work/before.ini" "$ini" || fail "Escape changed the settings file"
+
+# 4. Changes, then "Cancel": the same.
+start_dialog
+click "${MODE_320X200[@]}"
+click "${SOUND_OFF[@]}"
+click "${CANCEL[@]}"
+expect_closed
+cmp "$work/before.ini" "$ini" || fail "Cancel changed the settings file"
+
+# 5. No display: a message on standard error and a failure code.
+status=0
+env -u DISPLAY "$work/setup" 2>"$work/stderr" || status=$?
+[ "$status" -ne 0 ] || fail "setup without a display exited with 0"
+grep -qi 'display' "$work/stderr" || fail "setup without a display did not say so"
+cmp "$work/before.ini" "$ini" || fail "setup without a display changed the settings file"
+
+echo "PASS"
