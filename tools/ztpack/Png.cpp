@@ -1,0 +1,40 @@
+#include "Png.h"
+
+#include <png.h>
+
+#include <cstring>
+
+RgbaImage BlankImage(int width, int height, uint32_t rgba) {
+    RgbaImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+    for (size_t i = 0; i < image.rgba.size(); i += 4)
+        for (int c = 0; c < 4; ++c) image.rgba[i + c] = static_cast<uint8_t>(rgba >> (24 - 8 * c));
+    return image;
+}
+
+std::string ReadPng(const std::string& path, RgbaImage& image) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return png.message;
+    png.format = PNG_FORMAT_RGBA;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.rgba.assign(PNG_IMAGE_SIZE(png), 0);
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
+        std::string reason = png.message;
+        png_image_free(&png);
+        return reason;
+    }
+    return {};
+}
+
+std::string WritePng(const std::string& path, const RgbaImage& image) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&png, path.c_str(), 0, image.rgba.data(), 0, nullptr)) return png.message;
+    return {};
+}

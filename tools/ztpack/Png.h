@@ -1,0 +1,23 @@
+#pragma once
+// PNG pictures in and out as 8-bit RGBA, through libpng.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // rows top first, 4 bytes a pixel
+
+    uint8_t* at(int x, int y) { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
+    const uint8_t* at(int x, int y) const { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
+};
+
+RgbaImage BlankImage(int width, int height, uint32_t rgba);
+
+// Reads any PNG as RGBA; an empty string on success, else the reason.
+std::string ReadPng(const std::string& path, RgbaImage& image);
+
+// Writes an RGBA PNG; an empty string on success, else the reason.
+std::string WritePng(const std::string& path, const RgbaImage& image);
