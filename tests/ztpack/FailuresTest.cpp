@@ -1,0 +1,112 @@
+#include "FileBytes.h"
+#include "resources/LittleEndian.h"
+#include "resources/ResourceLibrary.h"
+#include "resources/StoredResources.h"
+#include "ZtpackTestSupport.h"
+
+namespace zttest {
+namespace {
+
+class FailuresTest : public ZtpackTest {
+protected:
+    void SetUp() override {
+        ZtpackTest::SetUp();
+        Picture("a.png", 2, 2, 0x102030FF, 0x102030FF);
+        WriteFile(folder.path() / "broken.png", "\x89PNG\r\n\x1a\nnot really");
+        const char wave[] = "RIFF\x04\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x22\x56\0\0\x22\x56\0\0\1\0\x08\0";
+        WriteFile(folder.path() / "bad.wav", std::string(wave, sizeof wave - 1));
+        WriteFile(folder.path() / "good.pal", std::string(768, 'p'));
+        WriteFile(folder.path() / "short.pal", std::string(700, 'p'));
+    }
+    std::string LibraryOf(const std::vector<LibraryItem>& items) {
+        Bytes bytes = LibraryFileBytes(items);
+        WriteFile(folder.path() / "lib.dat", std::string(bytes.begin(), bytes.end()));
+        return Path("lib.dat");
+    }
+};
+
+struct BadLine {
+    const char* line;
+    const char* says;  // the reason, after "m.txt:2: "
+};
+
+TEST_F(FailuresTest, BuildStopsAtTheFirstBadLine) {
+    const BadLine cases[] = {
+        {"sprite Wall missing.png", "missing.png"},
+        {"sprite Wall broken.png", "broken.png: "},
+        {"picture Wall a.png", "unknown kind \"picture\""},
+        {"sprite Wä a.png", "name \"Wä\" has no Windows-1251 form"},
+        {"sprite Wall a.png flags=big", "flags must be a number from 0 to 65535, not \"big\""},
+        {"sprite Wall a.png size=3", "unknown option size for sprite"},
+        {"sprite Wall", "sprite takes 1 file"},
+        {"flic walk angle=90 frames=1 a.png a.png", "angle 90 with 1 frames a direction needs 4 pictures, not 2"},
+        {"flic walk frames=1 a.png", "flic needs angle= and frames="},
+        {"flic walk angle=0 frames=1 a.png offset=1", "offset needs 2 numbers"},
+        {"light Light palette=none", "no palette none before this line"},
+        {"light Light palette=pal fog=1,2", "fog needs 3 numbers"},
+        {"palette pal a.png", "a.png: a palette picture has 256 pixels"},
+        {"palette pal short.pal", "short.pal: "},
+        {"wave boom bad.wav", "bad.wav: no data chunk"},
+        {"raw notes none.txt", "cannot read " /* the path */},
+        {"Wall", "entry without a name"},
+    };
+    for (const BadLine& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteFile(folder.path() / "m.txt", std::string("palette pal good.pal\n") + c.line + "\n");
+        ToolRun run = Run({"build", Path("m.txt"), Path("out.dat")});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err.rfind("ztpack: " + Path("m.txt") + ":2: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.dat"));
+    }
+}
+
+TEST_F(FailuresTest, UsageMistakes) {
+    EXPECT_EQ(Run({}).code, 2);
+    EXPECT_EQ(Run({"pack"}).code, 2);
+    ToolRun run = Run({"list"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "ztpack: list takes LIB\n");
+    EXPECT_EQ(Run({"build", Path("none.txt"), Path("out.dat")}).err, "ztpack: cannot read " + Path("none.txt") + "\n");
+}
+
+TEST_F(FailuresTest, MalformedLibrariesAreRefusedWithTheReason) {
+    Bytes bytes = LibraryFileBytes({{"a", Bytes(10, 1)}});
+    bytes.pop_back();
+    WriteFile(folder.path() / "cut.dat", std::string(bytes.begin(), bytes.end()));
+    for (const char* command : {"list", "check"}) {
+        ToolRun run = Run({command, Path("cut.dat")});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_EQ(run.err, "ztpack: File read error " + Path("cut.dat") + ", entry \"a\": entry 0 runs past the end of the file\n");
+        EXPECT_EQ(run.out, "");
+    }
+    PutU32(bytes.data(), 0xFFFFFFF0);
+    WriteFile(folder.path() / "neg.dat", std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(Run({"list", Path("neg.dat")}).err, "ztpack: File read error " + Path("neg.dat") + ": negative entry count -16\n");
+}
+
+TEST_F(FailuresTest, CheckNamesEveryBadEntry) {
+    Bytes sprite = StoredSpriteBytes(4, 4, 0, std::vector<uint16_t>(16, 7));
+    Bytes tooWide = sprite;
+    PutU16(tooWide.data(), 5);  // 5 x 4 pixels in 32 bytes
+    Bytes flic = StoredFlicBytes(0, 2, {{1, 0, 0, sprite}, {1, 0, 0, sprite}});
+    Bytes cutFlic(flic.begin(), flic.end() - 2);
+    Bytes wave = ReadFileBytes(Path("bad.wav"));
+    Bytes light(90112, 0);
+    ToolRun run = Run({"check", LibraryOf({{"good", sprite}, {"wide", tooWide}, {"walk", flic}, {"cut", cutFlic},
+                                           {"boom", wave}, {"light", light}, {"pal", Bytes(768, 9)}})});
+    EXPECT_EQ(run.code, 1);
+    const std::string lib = Path("lib.dat");
+    EXPECT_EQ(run.out,
+              "0\tsprite\tgood\tok\n"
+              "1\tsprite\twide\tBAD: Read error! " + lib + ", entry \"wide\": sprite of 5 x 4 pixels and 32 bytes does not fit in 50 bytes\n"
+              "2\tflic\twalk\tok\n"
+              "3\tflic\tcut\tBAD: Read error! " + lib + ", entry \"cut\": frame 1 runs past the sequence's 130 bytes\n"
+              "4\twave\tboom\tBAD: no data chunk\n"
+              "5\tlight\tlight\tBAD: the first shade row is not the palette itself\n"
+              "6\tpalette\tpal\tok\n");
+    EXPECT_EQ(run.err, "ztpack: 4 of 7 entries are bad\n");
+}
+
+}  // namespace
+}  // namespace zttest
