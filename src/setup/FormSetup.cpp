@@ -219,7 +219,7 @@ void TFormSetup::ButtonExitClick(Fl_Widget* sender) {
     settings_.soundOff = CheckBoxMute->value() != 0;
     ExitButton button = sender == ButtonSaveExit ? ExitButton::SaveExit : ExitButton::CancelExit;
     if (!ButtonExit(button, settings_)) {
-        std::string path = platform::NativePath(SettingsPath(settings_.programFolder));
+        std::string path = platform::NativePath(FileToWrite(settings_.programFolder));
         fl_alert("Unable to write to %s", path.c_str());
         return;
     }
@@ -235,10 +235,12 @@ void TFormSetup::OnClose(Fl_Widget*, void* form) {
 
 // Enter presses "Ok" wherever the focus is in the form, as a dialog's
 // default button does; the controls would otherwise take it to move the
-// focus. Every other event, and every other window, goes the usual way.
+// focus. Every other event, every other window, and the form while a
+// message box is up over it go the usual way.
 int TFormSetup::DispatchEvent(int event, Fl_Window* window) {
     bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
-    if (event == FL_KEYBOARD && enter && window != nullptr && window->callback() == OnClose) {
+    bool formInCharge = window != nullptr && window->callback() == OnClose && Fl::modal() == nullptr;
+    if (event == FL_KEYBOARD && enter && formInCharge) {
         auto* self = static_cast<TFormSetup*>(window->user_data());
         self->ButtonExitClick(self->ButtonSaveExit);
         return 1;

@@ -15,22 +15,23 @@ constexpr int32_t kDefaultVideoMode = 3;  // 640x480
 constexpr int32_t kDefaultQuality = 0;    // high quality
 constexpr int32_t kDefaultTypeMixing = 16;
 
-// Where the write step writes: the existing settings file, else a new
-// data/Zt.ini whose data folder is made first when it is missing.
-std::string FileToWrite(const std::string& programFolder) {
-    std::string path = SettingsPath(programFolder);
-    if (platform::FileExists(path)) return path;
+// A missing data folder is made before the write step creates the file.
+void MakeDataFolder(const std::string& programFolder) {
     std::string dataFolder = programFolder + "data";
     std::error_code error;
     if (!std::filesystem::is_directory(platform::NativePath(dataFolder), error))
         platform::MakeDirectory(dataFolder);
-    return dataFolder + "\\Zt.ini";
 }
 
 }  // namespace
 
 std::string SettingsPath(const std::string& programFolder) {
     return programFolder + "data\\" + "Zt" + ".Ini";
+}
+
+std::string FileToWrite(const std::string& programFolder) {
+    std::string path = SettingsPath(programFolder);
+    return platform::FileExists(path) ? path : programFolder + "data\\Zt.ini";
 }
 
 int32_t VideoItemFor(int32_t storedMode) {
@@ -50,7 +51,9 @@ SetupSettings ReadSettings(const std::string& programFolder) {
 }
 
 bool WriteSettings(const SetupSettings& settings) {
-    IniFile ini(FileToWrite(settings.programFolder));
+    std::string path = FileToWrite(settings.programFolder);
+    if (!platform::FileExists(path)) MakeDataFolder(settings.programFolder);
+    IniFile ini(path);
     return ini.writeInteger(kSection, "Video", settings.videoIndex) &&
            ini.writeInteger(kSection, "Quality", settings.highQuality ? 0 : 1) &&
            ini.writeBool(kSection, "Mute", settings.soundOff) &&

@@ -23,6 +23,10 @@ struct SetupSettings {
 // The program folder + "data\" + "Zt" + ".Ini", as the path layer names it.
 std::string SettingsPath(const std::string& programFolder);
 
+// The file the write step writes: the settings file when it exists, else a
+// new data/Zt.ini in the program folder.
+std::string FileToWrite(const std::string& programFolder);
+
 // The item a stored video mode selects: a number past the last item
 // selects the last one, a negative one selects none.
 int32_t VideoItemFor(int32_t storedMode);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "platform/Paths.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -137,6 +138,7 @@ TEST_F(SetupSettingsTest, FindsTheFileWhateverItsCase) {
     fs::remove(dir.path() / "data");
     fs::create_directory(dir.path() / "DATA");
     zttest::WriteFile(dir.path() / "DATA" / "ZT.INI", "[ZT]\nVIDEO=1\n");
+    EXPECT_EQ(platform::NativePath(setup::FileToWrite(folder)), (dir.path() / "DATA" / "ZT.INI").string());
     setup::SetupSettings settings = setup::ReadSettings(folder);
     EXPECT_EQ(settings.videoIndex, 1);
     settings.videoIndex = 0;
@@ -148,6 +150,7 @@ TEST_F(SetupSettingsTest, FindsTheFileWhateverItsCase) {
 
 TEST_F(SetupSettingsTest, OkMakesAMissingDataFolder) {
     fs::remove(dir.path() / "data");
+    EXPECT_EQ(setup::FileToWrite(folder), folder + "data\\Zt.ini");
     ASSERT_TRUE(ok(setup::ReadSettings(folder)));
     EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n");
 }

@@ -22,6 +22,9 @@ if [ -z "${SETUP_E2E_INNER:-}" ]; then
         env SETUP_E2E_INNER=1 "$0" "$@"
 fi
 
+# Under the leak checker, the font library's lifetime caches are not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan-suppressions.txt"
+
 work=$(mktemp -d)
 dialog_pid=
 cleanup() {
@@ -135,7 +138,27 @@ click "${CANCEL[@]}"
 expect_closed
 cmp "$work/before.ini" "$ini" || fail "Cancel changed the settings file"
 
-# 5. No display: a message on standard error and a failure code.
+# 5. A settings file that cannot be written: "Ok" keeps the dialog open and
+#    says so; the message closes with Enter, the dialog with Escape.
+mv "$work/data" "$work/data.kept"
+echo "not a folder" >"$work/data"
+start_dialog
+windows_before=$(xdotool search --onlyvisible --name '' | wc -l)
+press Return
+sleep 1
+kill -0 "$dialog_pid" 2>/dev/null || fail "a failed write closed the dialog"
+windows_after=$(xdotool search --onlyvisible --name '' | wc -l)
+[ "$windows_after" -gt "$windows_before" ] || fail "no message about the failed write"
+press Return
+sleep 0.5
+xdotool windowfocus --sync "$window"
+press Escape
+expect_closed
+[ "$(cat "$work/data")" = "not a folder" ] || fail "the file in the way was changed"
+rm "$work/data"
+mv "$work/data.kept" "$work/data"
+
+# 6. No display: a message on standard error and a failure code.
 status=0
 env -u DISPLAY "$work/setup" 2>"$work/stderr" || status=$?
 [ "$status" -ne 0 ] || fail "setup without a display exited with 0"
