@@ -56,20 +56,26 @@ bool OnMortar(int x, int y) {
     return y % 8 == 7 || (x + (course % 2) * 8) % 16 == 15;
 }
 
+struct Rgb {
+    int red, green, blue;
+};
+
+Rgb IconColour(int x, int y) {
+    if (InLetterZ(x, y)) return {240, 60 + y * 5, 24};  // yellower towards the foot
+    if (OnMortar(x, y)) return {36, 32, 30};
+    int grain = (x * 7 + y * 13) % 5 * 4;
+    return {92 + grain, 80 + grain, 68 + grain};
+}
+
 IconPixels DrawIcon() {
     IconPixels pixels{};
+    size_t at = 0;
     for (int y = 0; y < kIconSide; ++y) {
         for (int x = 0; x < kIconSide; ++x) {
-            unsigned char* p = &pixels[static_cast<size_t>((y * kIconSide + x) * 3)];
-            int grain = (x * 7 + y * 13) % 5 * 4;
-            if (InLetterZ(x, y)) {
-                p[0] = 240, p[1] = static_cast<unsigned char>(60 + y * 5), p[2] = 24;
-            } else if (OnMortar(x, y)) {
-                p[0] = 36, p[1] = 32, p[2] = 30;
-            } else {
-                p[0] = static_cast<unsigned char>(92 + grain), p[1] = static_cast<unsigned char>(80 + grain),
-                p[2] = static_cast<unsigned char>(68 + grain);
-            }
+            Rgb colour = IconColour(x, y);
+            pixels[at++] = static_cast<unsigned char>(colour.red);
+            pixels[at++] = static_cast<unsigned char>(colour.green);
+            pixels[at++] = static_cast<unsigned char>(colour.blue);
         }
     }
     return pixels;
