@@ -7,7 +7,10 @@
 #include "graphics/FrameBufferView.h"
 #include "graphics/PixelFormat.h"
 #include "shell/Display.h"
+#include "shell/FrameFigures.h"
 #include "shell/FrameHeader.h"
+#include "shell/Input.h"
+#include "shell/ShellState.h"
 #include "startup/Config.h"
 
 namespace zttest {
@@ -45,6 +48,9 @@ void ResetGameState() {
     FrameBufferView.reset();
     FrameHeader.reset();
     pixelFormat = PixelFormat565;
+    shell.reset();
+    input.reset();
+    FrameFigures.reset();
 }
 
 void HeadlessTest::SetUp() {

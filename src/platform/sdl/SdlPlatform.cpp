@@ -47,7 +47,10 @@ Window SdlPlatform::createWindow(const std::string& title, WindowProcedure proce
         return 0;
     }
     SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop.w = 640, desktop.h = 480;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+        desktop.w = 640;
+        desktop.h = 480;
+    }
     Uint32 flags = windowed_ ? 0u : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_BORDERLESS);
     int x = windowed_ ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : 0;
     int y = windowed_ ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : 0;
@@ -104,7 +107,8 @@ void SdlPlatform::messageBox(Window owner, const std::string& text, const std::s
     box.numbuttons = 1;
     box.buttons = &button;
     int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    bool shown = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_ShowMessageBox(&box, &pressed) == 0;
+    if (!shown) std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }
 
 int32_t SdlPlatform::setVideoMode(int width, int height, int bitsPerPixel) {

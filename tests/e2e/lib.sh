@@ -1,0 +1,45 @@
+# Shared by the end-to-end scripts: a program folder with its own copy of a
+# built program, and waiting with a time limit.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# make_game_folder PROGRAM [SETTINGS]: prints the folder; the program is
+# copied (not linked) so that its own folder is the temporary one.
+make_game_folder() {
+  local folder
+  folder=$(mktemp -d /tmp/zt-e2e-XXXXXX)
+  mkdir -p "$folder/data" "$folder/run"
+  cp "$1" "$folder/"
+  [ -n "${2:-}" ] && printf '%b' "$2" > "$folder/data/Zt.ini"
+  echo "$folder"
+}
+
+# wait_window NAME SECONDS: prints the id of a top-level window of that exact
+# name once one shows.
+wait_window() {
+  local id i
+  for ((i = 0; i < $2 * 10; i++)); do
+    id=$(xwininfo -root -children 2>/dev/null | awk -v name="\"$1\":" '$2 == name { print $1; exit }')
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# wait_exit PID SECONDS: the exit code, or 255 after killing it at the limit.
+wait_exit() {
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    if ! kill -0 "$1" 2>/dev/null; then wait "$1"; return $?; fi
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null
+  return 255
+}
+
+# cleanup_on_exit FOLDER PID...: removes the folder and kills what still runs.
+cleanup() {
+  local folder=$1; shift
+  for p in "$@"; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$folder"
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Without the installation mark the game shows its hint, Enter closes it,
+# and it leaves with exit code 0 without making any folder.
+set -u
+. "$(dirname "$0")/lib.sh"
+game=$(make_game_folder "$1" '[Zt]\nInstall=11\n')
+pid=
+trap 'cleanup "$game" $pid' EXIT
+export XDG_RUNTIME_DIR=$game/run
+
+"$game/Zt" 2>"$game/stderr" & pid=$!
+id=$(wait_window Information 20) || fail "no message box"
+sleep 0.5
+# No window manager gives it the focus: put the pointer on it and focus it.
+xdotool mousemove --window "$id" 20 20
+xdotool windowfocus "$id"
+xdotool key Return
+wait_exit $pid 20; code=$?
+[ $code -eq 0 ] || fail "exit code $code"
+for f in BMP bmp ERROR error SAVE save TEST test; do
+  [ -e "$game/$f" ] && fail "folder $f was made"
+done
+echo "ok"

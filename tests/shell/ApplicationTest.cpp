@@ -1,0 +1,120 @@
+#include "shell/Application.h"
+
+#include "platform/Keys.h"
+#include "shell/FrameFigures.h"
+#include "shell/FrameHeader.h"
+#include "shell/ShellState.h"
+#include "startup/Config.h"
+#include "startup/Startup.h"
+#include "support/ScriptedGame.h"
+
+namespace {
+
+using zttest::CountingScene;
+using zttest::GameFolder;
+using zttest::Script;
+
+class ApplicationTest : public zttest::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        game = std::make_unique<GameFolder>(machine(), "[Zt]\nInstall=12\nVideo=1\n");
+    }
+    // Runs the game: the counting scene from the first pass, then the
+    // script, then F12 once the script returns true.
+    int run(std::function<bool(int pass)> step) {
+        Script(machine(), [this, step](int pass) {
+            if (pass == 1) new CountingScene(*shell.application);
+            if (!quitting && step(pass)) {
+                quitting = true;
+                machine().tap(vk::F12);
+            }
+        });
+        return RunGame();
+    }
+    std::unique_ptr<GameFolder> game;
+    bool quitting = false;
+};
+
+TEST_F(ApplicationTest, F11StepsTheBrightnessThroughEightLevels) {
+    std::vector<int> levels;
+    shell.basePalette[0] = 40;
+    run([&](int pass) {
+        if (pass > 1) levels.push_back(shell.brightness);
+        if (pass > 9) return true;
+        machine().tap(vk::F11);
+        return false;
+    });
+    EXPECT_EQ(levels, (std::vector<int>{5, 6, 7, 8, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(FrameHeader.colourTable[2], 50 * 4);  // red 40 at level 5
+}
+
+TEST_F(ApplicationTest, BackspaceTogglesTheStatusDisplay) {
+    std::vector<int> flags;
+    run([&](int pass) {
+        flags.push_back(shell.hudVisible);
+        if (pass < 3) machine().tap(vk::Backspace);
+        return pass == 3;
+    });
+    EXPECT_EQ(flags, (std::vector<int>{1, 0, 1}));
+}
+
+TEST_F(ApplicationTest, SystemKeysDoNothing) {
+    int framesBefore = 0;
+    run([&](int pass) {
+        if (pass == 2) {
+            framesBefore = CountingScene::frames;
+            machine().tap(vk::LeftAlt);
+            machine().tap(vk::F10);
+            machine().press(vk::LeftAlt);
+            machine().tap(vk::Space);
+            machine().release(vk::LeftAlt);
+        }
+        return pass == 6;
+    });
+    EXPECT_GT(CountingScene::frames, framesBefore);  // frames went on
+    EXPECT_TRUE(machine().messageBoxes.empty());
+    EXPECT_EQ(shell.brightness, 4);
+}
+
+TEST_F(ApplicationTest, LosingTheFocusFreezesFrames) {
+    int framesAtLoss = -1;
+    int framesWhileAway = -1;
+    run([&](int pass) {
+        if (pass == 3) {
+            framesAtLoss = CountingScene::frames;
+            machine().postMessage(platform::Message{shell.window, platform::MsgKillFocus, 0, 0});
+        }
+        if (pass == 100) {
+            framesWhileAway = CountingScene::frames;
+            machine().postMessage(platform::Message{shell.window, platform::MsgSetFocus, 0, 0});
+        }
+        return pass == 105;
+    });
+    EXPECT_EQ(framesWhileAway, framesAtLoss);
+    EXPECT_GT(CountingScene::frames, framesWhileAway);
+}
+
+TEST_F(ApplicationTest, PresentKeepsItsAverageAndFlipsDrawnFrames) {
+    run([&](int pass) { return pass == 4; });
+    EXPECT_EQ(FrameFigures.present, 0u);  // the headless flip takes no time
+    EXPECT_GE(machine().flips, 3);
+}
+
+TEST_F(ApplicationTest, ClosingTheWindowFromOutsideEndsTheGame) {
+    Script(machine(), [this](int pass) {
+        if (pass == 2) machine().postMessage(platform::Message{shell.window, platform::MsgClose, 0, 0});
+    });
+    EXPECT_EQ(RunGame(), 0);
+    EXPECT_EQ(machine().window(), 0u);
+}
+
+TEST_F(ApplicationTest, ViewSizeIsWrittenBackAtTheEnd) {
+    run([&](int pass) {
+        if (pass == 2) config.viewSize = 12;
+        return pass == 2;
+    });
+    EXPECT_EQ(game->settings(), "[Zt]\nInstall=12\nVideo=1\nWin=12\n");
+}
+
+}  // namespace
