@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 
 #include "platform/Keys.h"
+#include "resources/Screenshot.h"
 #include "shell/Display.h"
 #include "shell/FrameFigures.h"
 #include "shell/FrameHeader.h"
@@ -61,6 +62,9 @@ intptr_t TApplication::windowProcedure(const platform::Message& message) {
 
 void TApplication::keyUp(int key) {
     switch (key) {
+        case vk::PrintScreen:
+            if (frameMemory != nullptr) saveScreenshot(FrameHeader, frameMemory);
+            break;
         case vk::Backspace: shell.hudVisible = !shell.hudVisible; break;
         case vk::F12:
             platform::Get().postMessage(platform::Message{window, platform::MsgCommand, CommandShutdown, 0});

@@ -117,4 +117,17 @@ TEST_F(ApplicationTest, ViewSizeIsWrittenBackAtTheEnd) {
     EXPECT_EQ(game->settings(), "[Zt]\nInstall=12\nVideo=1\nWin=12\n");
 }
 
+TEST_F(ApplicationTest, PrintScreenSavesNumberedScreenshots) {
+    run([&](int pass) {
+        if (pass == 2 || pass == 3) machine().tap(vk::PrintScreen);
+        return pass == 4;
+    });
+    // Video=1: 320 x 240 pixels, three bytes each, after 1078 bytes of headers.
+    for (const char* name : {"zt-0.bmp", "zt-1.bmp"}) {
+        auto path = game->folder() / "BMP" / name;
+        ASSERT_TRUE(std::filesystem::exists(path)) << name;
+        EXPECT_EQ(std::filesystem::file_size(path), 320u * 240u * 3u + 1078u);
+    }
+}
+
 }  // namespace

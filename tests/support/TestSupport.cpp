@@ -6,6 +6,7 @@
 
 #include "graphics/FrameBufferView.h"
 #include "graphics/PixelFormat.h"
+#include "resources/ResourcesState.h"
 #include "shell/Display.h"
 #include "shell/FrameFigures.h"
 #include "shell/FrameHeader.h"
@@ -51,6 +52,7 @@ void ResetGameState() {
     shell.reset();
     input.reset();
     FrameFigures.reset();
+    resources.reset();
 }
 
 void HeadlessTest::SetUp() {
