@@ -37,9 +37,20 @@ wait_exit() {
   return 255
 }
 
-# cleanup_on_exit FOLDER PID...: removes the folder and kills what still runs.
+# cleanup FOLDER PID...: removes the folder and kills what still runs.
 cleanup() {
   local folder=$1; shift
   for p in "$@"; do kill -9 "$p" 2>/dev/null; done
   rm -rf "$folder"
+}
+
+# start_game PROGRAM SETTINGS: sets $game to a new program folder with those
+# settings, starts the program there in the background ($pid), and cleans
+# both up when the script ends.
+start_game() {
+  game=$(make_game_folder "$1" "$2")
+  pid=
+  trap 'cleanup "$game" $pid' EXIT
+  export XDG_RUNTIME_DIR=$game/run
+  "$game/Zt" 2>"$game/stderr" & pid=$!
 }

@@ -3,12 +3,7 @@
 # and it leaves with exit code 0 without making any folder.
 set -u
 . "$(dirname "$0")/lib.sh"
-game=$(make_game_folder "$1" '[Zt]\nInstall=11\n')
-pid=
-trap 'cleanup "$game" $pid' EXIT
-export XDG_RUNTIME_DIR=$game/run
-
-"$game/Zt" 2>"$game/stderr" & pid=$!
+start_game "$1" '[Zt]\nInstall=11\n'
 id=$(wait_window Information 20) || fail "no message box"
 sleep 0.5
 # No window manager gives it the focus: put the pointer on it and focus it.

@@ -3,12 +3,7 @@
 # reader opens with the display's size.
 set -u
 . "$(dirname "$0")/lib.sh"
-game=$(make_game_folder "$1" '[Zt]\nInstall=12\nVideo=0\n')
-pid=
-trap 'cleanup "$game" $pid' EXIT
-export XDG_RUNTIME_DIR=$game/run
-
-"$game/Zt" & pid=$!
+start_game "$1" '[Zt]\nInstall=12\nVideo=0\n'
 wait_window Zt 20 >/dev/null || fail "no game window"
 sleep 1
 xdotool key Print

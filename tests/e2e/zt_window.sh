@@ -3,12 +3,7 @@
 # with exit code 0.
 set -u
 . "$(dirname "$0")/lib.sh"
-game=$(make_game_folder "$1" '[Zt]\nInstall=12\nVideo=3\nWin=32\n')
-pid=
-trap 'cleanup "$game" $pid' EXIT
-export XDG_RUNTIME_DIR=$game/run
-
-"$game/Zt" & pid=$!
+start_game "$1" '[Zt]\nInstall=12\nVideo=3\nWin=32\n'
 wait_window Zt 20 >/dev/null || fail "no game window"
 sleep 1
 id=$(wait_window Zt 1) || fail "the game window went away"
