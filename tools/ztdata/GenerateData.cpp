@@ -1,0 +1,22 @@
+#include "GenerateData.h"
+
+#include <filesystem>
+
+#include "DataSet.h"
+#include "GamePalette.h"
+#include "LevelFiles.h"
+#include "SettingsFile.h"
+#include "Surfaces.h"
+
+void GenerateData(const DataFolders& folders) {
+    std::filesystem::create_directories(folders.output);
+    DataSet data(folders.work);
+    data.palette("GAMEP1", GamePalette());
+    data.light("LIGHT1", "GAMEP1");
+    AddSurfaces(data);
+    data.build(folders.output, Library0, Library1);
+
+    const std::vector<LevelFile> levels = ReadLevels(folders.sources + "/levels");
+    WriteLevels(levels, folders.output);
+    WriteSettingsIfMissing(folders.output + "/Zt.ini", LevelCount(levels), 0);
+}

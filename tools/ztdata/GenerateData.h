@@ -1,0 +1,18 @@
+#pragma once
+// The whole default data set: both resource libraries, the level files of
+// both qualities and, when missing, the settings file.
+
+#include <string>
+
+struct DataFolders {
+    std::string sources;  // the hand-written data (data/ of the project)
+    std::string output;   // beside the built game: bin/data
+    std::string work;     // pictures, sounds and manifests on their way into the libraries
+};
+
+// Throws a ToolError or GameError with the reason when something fails.
+void GenerateData(const DataFolders& folders);
+
+// Library file names of the two qualities.
+constexpr const char* Library0 = "Zt.dat";
+constexpr const char* Library1 = "Zt-1.dat";

@@ -1,0 +1,12 @@
+#pragma once
+// The first settings file of a fresh build: installed, 640 x 480, picture
+// quality 0, full view, and the level and demo counts of the data made.
+
+#include <string>
+
+// The text of the file.
+std::string SettingsText(int maxLevel, int maxDemo);
+
+// Writes the file unless one is there already (the player's own settings
+// are never replaced); answers whether it wrote.
+bool WriteSettingsIfMissing(const std::string& path, int maxLevel, int maxDemo);

@@ -1,0 +1,27 @@
+// ztdata: makes the default game data.
+//   ztdata SOURCES OUTPUT WORK
+// SOURCES is the project's data folder (level files), OUTPUT the data
+// folder beside the built game, WORK a folder for the intermediate files.
+
+#include <iostream>
+
+#include "GenerateData.h"
+#include "ToolError.h"
+#include "startup/Messages.h"
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: ztdata SOURCES OUTPUT WORK\n";
+        return 2;
+    }
+    try {
+        GenerateData({argv[1], argv[2], argv[3]});
+    } catch (const ToolError& error) {
+        std::cerr << "ztdata: " << error.text << "\n";
+        return 1;
+    } catch (const GameError& error) {
+        std::cerr << "ztdata:" << error.text << "\n";
+        return 1;
+    }
+    return 0;
+}
