@@ -1,0 +1,28 @@
+#include "objects/Door.h"
+
+#include <algorithm>
+
+#include "startup/Messages.h"
+#include "world/LevelLine.h"
+
+Door::Door(ObjectRecord& record) : GameObject(record), savedFlags(flags), pictureCopy(*record.picture) {
+    picture = &pictureCopy;
+    frameIndex = 0;
+    flags = static_cast<uint16_t>(flags & ~(FlagPassable | FlagSeeThrough));
+    if (!(savedFlags & FlagSeeThrough)) flags |= FlagOpaque;
+}
+
+void Door::readParameters(LevelLine& line) {
+    line.readInt16(keyMask);
+    line.readInt16(doorType);
+    line.readInt32(closeDelay);
+}
+
+Sprite* Door::currentPicture() {
+    if (picture == nullptr) RaiseError(MessageText(41), code);
+    if (doorType != DoorShotOnly) {
+        picture->period = span;
+        picture->phase = std::min(span, frameIndex);
+    }
+    return withDrawingFlags(picture);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// A pick-up item: what it gives, how much, and the message it shows.
+
+#include "objects/GameObject.h"
+
+constexpr int32_t ItemMessageSize = 40;  // 39 characters and the end
+
+class Item : public GameObject {
+public:
+    using GameObject::GameObject;
+
+    // Give code, amount, and the rest of the line as the message.
+    void readParameters(LevelLine& line) override;
+
+    int16_t giveCode = 0;
+    int16_t amount = 0;
+    char message[ItemMessageSize] = {};
+};

@@ -1,0 +1,61 @@
+#include "objects/Monster.h"
+
+#include "objects/ObjectsState.h"
+#include "resources/ResourceGetters.h"
+#include "startup/Messages.h"
+#include "world/Angles.h"
+#include "world/LevelLine.h"
+
+Monster::Monster(ObjectRecord& record)
+    : Actor(record), state(&idle), idle(*this), chase(*this), melee(*this), shoot(*this), death(*this) {
+    placement.radius = ActorRadius;
+    objects.killCount = 0;
+    objects.restartSpread();
+}
+
+void Monster::readParameters(LevelLine& line) {
+    Actor::readParameters(line);
+    stationary = placement.speed == 0;
+    attackFlic = getFlic(line.readWord().c_str());
+    deathFlic = getFlic(line.readWord().c_str());
+    attackSound = soundByName(line.readWord().c_str());
+    deathSound = soundByName(line.readWord().c_str());
+    line.readInt16(hitPoints);
+    if (hitPoints < 0) {
+        dormant = 1;
+        hitPoints = static_cast<int16_t>(-hitPoints);
+    }
+    startHitPoints = hitPoints;
+    line.readInt32(awareness);
+    line.readChar(projectileCode);
+    line.readInt16(burstSize);
+    line.readInt16(burstPause);
+    line.readInt16(wanderPeriod);
+    line.readChar(dropCode);
+    line.readInt16(launchOffset);
+    line.readInt16(shootFrame);
+    line.restUpTo(MonsterTextLimit, "the monster's text");
+    if (wanderPeriod < 0) {
+        wanderPeriod = static_cast<int16_t>(-wanderPeriod);
+        chase.patrol = 1;
+        chase.patrolHeading = NormaliseAngle(placement.heading);
+        chase.patrolTurned = 1;
+    }
+    setUpStates();
+}
+
+void Monster::setUpStates() {
+    idle.setUp(flic, sound.get(), placement.heading);
+    chase.setUp(flic, nullptr, 0);
+    melee.setUp(attackFlic, attackSound.get(), 0);
+    shoot.setUp(attackFlic, attackSound.get(), 0);
+    death.setUp(deathFlic, deathSound.get(), 0);
+    picture = idle.picture;
+}
+
+Sprite* Monster::currentPicture() {
+    picture = state->picture;
+    if (picture == nullptr) RaiseError(MessageText(41), code);
+    placement.radius = picture->width / 2 * scale;
+    return withDrawingFlags(picture);
+}

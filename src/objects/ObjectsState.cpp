@@ -1,0 +1,3 @@
+#include "objects/ObjectsState.h"
+
+ObjectsState objects;

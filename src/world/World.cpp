@@ -1,0 +1,73 @@
+#include "world/World.h"
+
+#include <algorithm>
+
+#include "objects/GameObject.h"
+#include "render/Face.h"
+#include "world/Angles.h"
+#include "world/MathTables.h"
+
+WorldState worldState;
+
+uint8_t* World::grid(int32_t which) {
+    if (which == MovingGrid) return MovingMap;
+    return which == ThingGrid ? ThingMap : FloorCeilingMap;
+}
+
+int32_t World::cellOf(int32_t column, int32_t row) const {
+    column = std::clamp(column, 0, width - 1);
+    row = std::clamp(row, 0, length - 1);
+    return column + row * width;
+}
+
+int32_t World::cellAt(int32_t x, int32_t z) const { return cellOf(x / cellSide, z / cellSide); }
+
+void ReleaseWorld(World& world) {
+    for (GameObject*& object : world.objects) {
+        delete object;
+        object = nullptr;
+    }
+    for (int32_t cell = 0; cell < world.cellCount; ++cell) {
+        Face** faces = world.cellFaces[cell];
+        if (faces == nullptr) continue;
+        for (Face** face = faces; *face != nullptr; ++face) delete *face;
+        delete[] faces;
+        world.cellFaces[cell] = nullptr;
+    }
+    world.player = world.viewer = nullptr;
+}
+
+int32_t AllocateObjectSlot(World& world) {
+    for (int32_t code = 0; code < ObjectTableSize; ++code) {
+        GameObject*& entry = world.objects[code];
+        if (entry != nullptr && !(entry->flags & FlagFree)) continue;
+        delete entry;
+        entry = nullptr;
+        ++world.activeClones;
+        return code;
+    }
+    return -1;
+}
+
+void ReleaseObjectSlot(World& world, int32_t code) {
+    GameObject*& entry = world.objects[static_cast<uint8_t>(code)];
+    delete entry;
+    entry = nullptr;
+}
+
+void SetObjectSlot(World& world, int32_t code, GameObject* object) { world.objects[static_cast<uint8_t>(code)] = object; }
+
+GameObject* ObjectAhead(World& world, Placement& placement, int32_t grid, bool withPitch) {
+    const int32_t heading = NormaliseAngle(placement.heading);
+    int32_t dx = Sine(heading) * placement.step >> TrigShift;
+    int32_t dz = Cosine(heading) * placement.step >> TrigShift;
+    if (withPitch) {
+        const int32_t pitch = NormaliseAngle(placement.pitch);
+        dx = dx * Cosine(pitch) >> TrigShift;
+        dz = dz * Cosine(pitch) >> TrigShift;
+        placement.y += Sine(pitch) * placement.step >> TrigShift;
+    }
+    placement.x += dx;
+    placement.z -= dz;
+    return world.objectIn(world.grid(grid), world.cellAt(placement.x, placement.z));
+}
