@@ -1,0 +1,32 @@
+#pragma once
+// The rectangle a polygon fill may draw in: the mirrored clip rectangle,
+// cut to the screen bitmap and, for fills that keep depth, to the depth
+// buffer, so that no clip setting and no bitmap size leads a fill outside
+// the pixels or depths that exist.
+
+#include <cstdint>
+
+class Bitmap;
+
+struct FillClip {
+    int32_t x0;
+    int32_t x1;  // inclusive
+    int32_t y0;
+    int32_t y1;  // inclusive
+};
+
+FillClip FillClipFor(const Bitmap& bitmap, bool withDepth);
+
+// A column span between rows top and bottom with the texture row running
+// from topV to bottomV (16.16), cut to the clip rectangle's rows: rows top ..
+// bottom - 1 are drawn, the bottom limited to the clip's last row, the top
+// raised to its first row with v advanced to match.
+struct ClippedSpan {
+    int32_t top;
+    int32_t bottom;
+    int32_t v;
+    int32_t dv;
+};
+
+// False when no row of the span is left.
+bool ClipSpan(int32_t top, int32_t bottom, int32_t topV, int32_t bottomV, const FillClip& clip, ClippedSpan& span);

@@ -1,0 +1,212 @@
+// Floors and ceilings of the view: a level quadrilateral in view space,
+// projected and drawn row by row from the horizon outwards. Every row has
+// one depth and one light level; the texture is mapped per row edge and
+// stepped linearly along the row.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "graphics/ColourOps.h"
+#include "graphics/FillClip.h"
+#include "graphics/FillTarget.h"
+#include "graphics/GraphicsState.h"
+#include "graphics/LightLevel.h"
+#include "graphics/PixelFormat.h"
+#include "graphics/ScreenBitmap.h"
+#include "graphics/TextureEffect.h"
+#include "resources/Sprite.h"
+
+namespace {
+
+// A floor or ceiling covers at most this many rows.
+constexpr int32_t MaxFloorRows = 768;
+
+struct EdgeRecord {
+    int16_t x;  // screen column
+    int32_t u;  // texel column
+    int32_t v;  // texel row
+};
+
+// The plane in view: its height scaled by the projection, the row step away
+// from the horizon, the near limit, and the texel of a row and column.
+struct FloorPlane {
+    const PolygonVertex* vertices;
+    int32_t count;
+    int32_t P;
+    int32_t H;
+    int32_t N;
+    int32_t rowStep;
+    int32_t horizon;
+    int32_t centre;
+    int32_t W1;
+    int32_t A, B, C, D, E, F;  // u = (B sx + A) / r + C, v = (E sx + D) / r + F
+
+    EdgeRecord record(int32_t sx, int32_t r) const {
+        const int32_t u = (B * sx + A) / r + C, v = (E * sx + D) / r + F;
+        return EdgeRecord{static_cast<int16_t>(sx + centre), std::clamp(u, 0, W1), std::clamp(v, 0, W1)};
+    }
+};
+
+// The texture mapping constants from vertices 0, 1 and 3; false when the
+// outline is degenerate.
+bool MapTexture(FloorPlane& plane, int32_t textureWidth) {
+    const PolygonVertex* q = plane.vertices;
+    const int32_t dx1 = q[1].x - q[0].x, dz1 = q[1].z - q[0].z, dx3 = q[3].x - q[0].x, dz3 = q[3].z - q[0].z;
+    const int32_t y0 = q[0].y, P2 = plane.P >> 15;
+    plane.W1 = std::max(textureWidth - 1, 0);
+    if (plane.W1 == 0) return true;  // never painted: only the depth is drawn
+    const int32_t det = (dx1 * dz3 - dz1 * dx3) / plane.W1;
+    if (det == 0) return false;
+    plane.A = -dx3 * y0 * P2 / det;
+    plane.B = dz3 * y0 / det;
+    plane.C = (dx3 * q[0].z - dz3 * q[0].x) / det;
+    plane.D = dx1 * y0 * P2 / det;
+    plane.E = -dz1 * y0 / det;
+    plane.F = (dz1 * q[0].x - dx1 * q[0].z) / det;
+    return true;
+}
+
+struct Walk {
+    int32_t rows = 0;
+    int32_t startRow = 0;
+};
+
+// Walks the outline from the farthest vertex to the nearest in one
+// direction, recording each row's edge (and, when asked, its depth). Edges
+// are cut at the near limit; rows past MaxFloorRows are not recorded.
+Walk WalkEdges(const FloorPlane& plane, int32_t farthest, int32_t nearest, int32_t direction, EdgeRecord* records,
+               int32_t* depths) {
+    Walk walk;
+    bool first = true;
+    const PolygonVertex* q = plane.vertices;
+    for (int32_t i = farthest, edges = 0; i != nearest && edges < plane.count && walk.rows < MaxFloorRows; ++edges) {
+        const int32_t j = (i + direction + plane.count) % plane.count;
+        const int32_t za = q[i].z, xa = q[i].x;
+        int32_t zb = q[j].z, xb = q[j].x;
+        if (za <= plane.N) break;
+        if (zb < plane.N) {
+            xb += (plane.N - zb) * (xa - xb) / (za - zb);
+            zb = plane.N;
+        }
+        const int32_t ra = plane.H / za, rb = plane.H / zb;
+        const int32_t count = std::abs(rb - ra);
+        i = j;
+        if (count == 0) continue;
+        if (first) walk.startRow = plane.horizon + ra;
+        first = false;
+        const int32_t sxa = plane.P / za * xa, sxb = plane.P / zb * xb;
+        const int32_t dsx = (sxb - sxa) / count, dz = (zb - za) * 65536 / count;
+        int32_t sx = sxa, z = za * 65536;
+        for (int32_t k = 0; k < count && walk.rows < MaxFloorRows; ++k, ++walk.rows, sx += dsx, z += dz) {
+            const int32_t r = ra + k * plane.rowStep;
+            records[walk.rows] = plane.record(sx >> 15, r == 0 ? 1 : r);
+            if (depths != nullptr) depths[walk.rows] = z >> 16;
+        }
+    }
+    return walk;
+}
+
+struct FloorTexture {
+    const uint16_t* texels;
+    int32_t size;  // 64, 128 or 256 when the texture is painted, else 0
+};
+
+// One row from xl to xr: texture (or black at level 0), then depth.
+template <typename Layout>
+void DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, EdgeRecord left, EdgeRecord right,
+             int32_t level, uint16_t depth) {
+    int32_t xl = left.x, xr = right.x;
+    if (clip.x0 > xr || xl > clip.x1 || xl >= xr) return;
+    const int32_t step = 65536 / (xr - xl);
+    const int32_t du = (right.u - left.u) * step, dv = (right.v - left.v) * step;
+    int32_t u = left.u * 65536, v = left.v * 65536;
+    xr = std::min(xr, clip.x1);
+    if (xl < clip.x0) {
+        u += (clip.x0 - xl) * du;
+        v += (clip.x0 - xl) * dv;
+        xl = clip.x0;
+    }
+    uint16_t* pixel = FramePixel(xl, y);
+    if (level == 0) {
+        std::fill(pixel, pixel + (xr - xl), uint16_t{0});
+    } else if (t.size != 0) {
+        // Fully lit rows include their right end.
+        const int32_t end = level == 32 ? xr : xr - 1, mask = t.size - 1;
+        for (int32_t x = xl; x <= end; ++x, ++pixel, u += du, v += dv) {
+            const uint16_t texel = t.texels[((v >> 16) & mask) * t.size + ((u >> 16) & mask)];
+            *pixel = level == 32 ? texel : Scale<Layout>(texel, static_cast<uint32_t>(level));
+        }
+    }
+    // Floors and ceilings set depth without testing it.
+    std::fill(DepthAt(xl, y / 2), DepthAt(xl, y / 2) + (xr - xl + 1), depth);
+}
+
+// Textures 64, 128 or 256 wide are painted (they must be as tall as wide,
+// or the rows would read past them); others only set depth.
+int32_t PaintedSize(const Sprite& sprite) {
+    const int32_t w = sprite.width;
+    return (w == 64 || w == 128 || w == 256) && sprite.height >= w ? w : 0;
+}
+
+template <typename Layout>
+void DrawRows(const FloorPlane& plane, const FillClip& clip, const FloorTexture& texture, int32_t farthest,
+              int32_t nearest, int32_t displayHeight) {
+    EdgeRecord left[MaxFloorRows], right[MaxFloorRows];
+    int32_t depths[MaxFloorRows];
+    const Walk leftWalk = WalkEdges(plane, farthest, nearest, -1, left, nullptr);
+    const Walk rightWalk = WalkEdges(plane, farthest, nearest, 1, right, depths);
+    const int32_t start = rightWalk.startRow;
+    int32_t rows = std::min(rightWalk.rows, leftWalk.rows);
+    rows = std::min(rows, plane.rowStep > 0 ? displayHeight - 1 - start : start);
+    if (rows <= 0) return;
+    // Light: depth runs from the nearest vertex's at the last row up
+    // towards the farthest's at the first.
+    const int32_t zNear = plane.vertices[nearest].z, zFar = plane.vertices[farthest].z;
+    const int32_t lightStep = (zFar - zNear) * 65536 / rows;
+    int32_t lightDepth = zNear * 65536 + (rows - 1) * lightStep;
+    for (int32_t i = 0; i < rows; ++i, lightDepth -= lightStep) {
+        const int32_t y = start + i * plane.rowStep;
+        if (y < clip.y0 || y > clip.y1) continue;
+        DrawRow<Layout>(texture, clip, y, left[i], right[i], FloorLightLevel((lightDepth + 0x8000) >> 16),
+                        static_cast<uint16_t>(depths[i]));
+    }
+}
+
+}  // namespace
+
+void ScreenBitmap::fillPolygonPerspective(const PolygonVertex* vertices, Sprite* sprite, const TexCoord*,
+                                          int32_t count) {
+    if (count < 4) return;
+    const PolygonVertex* q = vertices;
+    // Nothing for the planes at heights 0 and 1, as the chained comparison
+    // of the four heights has it.
+    if (((static_cast<int32_t>(q[0].y == q[1].y) == q[2].y) == q[3].y)) return;
+    FloorPlane plane{};
+    plane.vertices = vertices;
+    plane.count = std::min(count, MaxPolygonVertices);
+    int32_t nearest = 0, farthest = 0;
+    for (int32_t i = 1; i < plane.count; ++i) {
+        if (q[i].z < q[nearest].z) nearest = i;
+        if (q[i].z > q[farthest].z) farthest = i;
+    }
+    const FloorProjection& view = graphics.floorView;
+    const FillClip clip = FillClipFor(*this, true);
+    plane.P = view.projectionScale;
+    plane.horizon = view.horizonRow;
+    plane.centre = view.centreColumn;
+    plane.H = q[0].y * (plane.P >> 15);
+    plane.rowStep = plane.H >= 0 ? 1 : -1;
+    // The near limit: the depth at which the plane meets the window's last
+    // row (floors) or first row (ceilings). A plane whose horizon lies past
+    // that row is out of sight.
+    const int32_t rowsToEdge = (plane.H >= 0 ? clip.y1 : clip.y0) - plane.horizon;
+    if (rowsToEdge == 0) return;
+    plane.N = plane.H / rowsToEdge;
+    if (plane.N <= 0 || plane.N >= q[farthest].z) return;
+    const FloorTexture texture{TextureTexels(*sprite), PaintedSize(*sprite)};
+    if (!MapTexture(plane, sprite->width)) return;
+    if (pixelFormat == PixelFormat565)
+        DrawRows<Layout565>(plane, clip, texture, farthest, nearest, height);
+    else
+        DrawRows<Layout555>(plane, clip, texture, farthest, nearest, height);
+}

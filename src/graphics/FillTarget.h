@@ -1,0 +1,19 @@
+#pragma once
+// Where the polygon fills write: the locked frame's rows and the depth
+// buffer, addressed by pointer steps rather than per-pixel look-ups.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "graphics/DepthBuffer.h"
+#include "graphics/FrameBufferView.h"
+
+// The frame pixel (x, y) and the distance between rows, in pixels.
+inline uint16_t* FramePixel(int32_t x, int32_t y) { return FrameBufferView.rows[y] + x; }
+
+inline ptrdiff_t FramePitch() {
+    return FrameBufferView.rows[1] != nullptr ? FrameBufferView.rows[1] - FrameBufferView.rows[0] : 0;
+}
+
+// The depth at column x of depth row r.
+inline uint16_t* DepthAt(int32_t x, int32_t r) { return DepthBuffer.rows[static_cast<size_t>(r)] + x; }
