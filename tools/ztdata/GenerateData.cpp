@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "DataSet.h"
+#include "FileBytes.h"
+#include "FontPages.h"
 #include "GamePalette.h"
 #include "LevelFiles.h"
+#include "Screens.h"
 #include "SettingsFile.h"
 #include "Surfaces.h"
 
@@ -14,6 +17,9 @@ void GenerateData(const DataFolders& folders) {
     data.palette("GAMEP1", GamePalette());
     data.light("LIGHT1", "GAMEP1");
     AddSurfaces(data);
+    AddFonts(data);
+    const Bytes help = ReadFileBytes(folders.sources + "/help.txt");
+    AddScreens(data, ParseControls(std::string(help.begin(), help.end())));
     data.build(folders.output, Library0, Library1);
 
     const std::vector<LevelFile> levels = ReadLevels(folders.sources + "/levels");

@@ -39,8 +39,12 @@ void Put(RgbaImage& picture, int x, int y, Rgb colour) {
 
 void Blend(RgbaImage& picture, int x, int y, Rgb colour, float alpha) {
     if (!Inside(picture, x, y) || alpha <= 0) return;
-    const Rgb under = Opaque(picture, x, y) ? ColourAt(picture, x, y) : colour;
-    Put(picture, x, y, Mix(under, colour, std::min(alpha, 1.0f)));
+    if (!Opaque(picture, x, y)) {
+        // Over transparency an edge is either in or out: keyed pictures have no half-covered pixels.
+        if (alpha >= 0.5f) Put(picture, x, y, colour);
+        return;
+    }
+    Put(picture, x, y, Mix(ColourAt(picture, x, y), colour, std::min(alpha, 1.0f)));
 }
 
 void MakeTransparent(RgbaImage& picture, int x, int y) {

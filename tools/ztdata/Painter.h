@@ -15,7 +15,8 @@ Rgb ColourAt(const RgbaImage& picture, int x, int y);
 bool Opaque(const RgbaImage& picture, int x, int y);
 // Sets an opaque pixel; outside the picture nothing happens.
 void Put(RgbaImage& picture, int x, int y, Rgb colour);
-// Lays `colour` over the pixel with weight `alpha` (0..1), making it opaque.
+// Lays `colour` over an opaque pixel with weight `alpha` (0..1); a
+// transparent pixel takes the colour when alpha is at least one half.
 void Blend(RgbaImage& picture, int x, int y, Rgb colour, float alpha);
 void MakeTransparent(RgbaImage& picture, int x, int y);
 
