@@ -3,13 +3,16 @@
 #include <filesystem>
 
 #include "DataSet.h"
+#include "DoorArt.h"
 #include "FileBytes.h"
 #include "FontPages.h"
 #include "GamePalette.h"
 #include "LevelFiles.h"
 #include "Screens.h"
+#include "Sounds.h"
 #include "SettingsFile.h"
 #include "Surfaces.h"
+#include "ThingArt.h"
 
 void GenerateData(const DataFolders& folders) {
     std::filesystem::create_directories(folders.output);
@@ -17,6 +20,9 @@ void GenerateData(const DataFolders& folders) {
     data.palette("GAMEP1", GamePalette());
     data.light("LIGHT1", "GAMEP1");
     AddSurfaces(data);
+    AddDoorsAndPanels(data);
+    AddThings(data);
+    AddSounds(data);
     AddFonts(data);
     const Bytes help = ReadFileBytes(folders.sources + "/help.txt");
     AddScreens(data, ParseControls(std::string(help.begin(), help.end())));
