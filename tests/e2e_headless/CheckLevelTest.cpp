@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/TestSupport.h"
+#include "world/LevelReader.h"
+#include "world/LevelTestLibrary.h"
+
+namespace zttest {
+namespace {
+
+struct ProgramRun {
+    std::string output;
+    int exitCode;
+};
+
+// A game folder: data/Zt.ini with the given quality, the fixtures' library
+// and every level fixture in data/.
+class CheckLevelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path data = root.path() / "data";
+        std::filesystem::create_directories(data);
+        WriteFile(data / "Zt.ini", "[Zt]\nInstall=12\nQuality=1\n");
+        const Bytes library = LevelLibraryBytes();
+        WriteFile(data / "Zt-1.dat", std::string(library.begin(), library.end()));
+        for (const auto& fixture : std::filesystem::directory_iterator(std::string(ZT_FIXTURES) + "/levels"))
+            std::filesystem::copy_file(fixture.path(), data / fixture.path().filename());
+    }
+
+    ProgramRun CheckLevel(const std::string& name) const {
+        const std::string command = std::string(ZT_HEADLESS) + " check-level --root '" + root.path().string() + "' '" + name + "'";
+        std::FILE* pipe = popen(command.c_str(), "r");
+        ProgramRun run{"", -1};
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+        const int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+    // The level file the game makes of a name under the root.
+    std::string FileOf(const std::string& name) const { return LevelFileName(root.folder() + name); }
+
+    TempDir root;
+};
+
+TEST_F(CheckLevelTest, AGoodLevelReportsItsSize) {
+    ProgramRun run = CheckLevel("DATA\\GOOD");
+    EXPECT_EQ(run.output, "OK 5x4 cells, 6 objects\n");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST_F(CheckLevelTest, MalformedLevelsPrintTheirFailure) {
+    struct Case {
+        std::string name;
+        std::string expected;  // "@" stands for the level's file
+    };
+    const std::vector<Case> cases = {
+        {"DATA\\LONG-LINE", "File read error @, line 22: line longer than 298 characters"},
+        {"DATA\\TOO-BIG", "MAX_TPI @, line 6: a map of 70 x 70 cells does not fit 4356 cells"},
+        {"DATA\\SHORT-ROW", "File read error @, line 26: map row shorter than the level width 5"},
+        {"DATA\\EXTRA-ROWS", "MAX_TPI @, line 29: more map rows than the level length 4"},
+        {"DATA\\LONG-NAME", "File read error @, line 2: palette name longer than 31 characters"},
+        {"DATA\\NO-SPRITE", "Object W not created @, line 2: no \"Sprite\" line before this record"},
+        {"DATA\\SPRITE-WITHOUT-NUMBER", "File read error @, line 2: \"Sprite\" line without its number"},
+        {"DATA\\UNCLOSED-HEADER", "File read error @, line 1: section header without its \"]\""},
+        {"DATA\\LONG-SPAWN-LIST", "File read error @, line 21: the spawn list longer than 254 characters"},
+        {"DATA\\LONG-ITEM-TEXT", "File read error @, line 21: the item's message longer than 39 characters"},
+        {"DATA\\MISSING-THING", "Object \"x\" in TMAP not created"},
+        {"DATA\\MISSING-FLOOR", "Object \"f\" in FCMAP not created"},
+        {"DATA\\DECLARES-BLANK", "Object   Code: 32 already exist"},
+        {"DATA\\MISSING-RESOURCE", "Error resource MARBLE not found"},
+        {"DATA\\NOWHERE", "File open error @"},
+    };
+    for (const Case& c : cases) {
+        std::string expected = c.expected;
+        if (size_t at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, FileOf(c.name));
+        ProgramRun run = CheckLevel(c.name);
+        EXPECT_EQ(run.output, expected + "\n") << c.name;
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+    }
+}
+
+TEST_F(CheckLevelTest, TheSettingsChooseTheLibrary) {
+    WriteFile(root.path() / "data" / "Zt.ini", "[Zt]\nInstall=12\nQuality=0\n");
+    ProgramRun run = CheckLevel("DATA\\GOOD");
+    EXPECT_EQ(run.output, "File open error " + root.folder() + "DATA\\Zt.dat\n");
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST_F(CheckLevelTest, WrongArgumentsPrintTheUsage) {
+    std::FILE* pipe = popen((std::string(ZT_HEADLESS) + " check-level 2>&1").c_str(), "r");
+    char buffer[256] = {};
+    ASSERT_NE(std::fgets(buffer, sizeof buffer, pipe), nullptr);
+    EXPECT_EQ(std::string(buffer), "usage: zt-headless check-level --root ROOT NAME\n");
+    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
+}
+
+}  // namespace
+}  // namespace zttest
