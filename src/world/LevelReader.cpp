@@ -21,6 +21,7 @@
 LevelReaderState levelReader;
 
 void LevelReaderState::reset() {
+    ReleaseDescriptionObjects(description);
     std::memset(&description, 0, sizeof description);
     record = ObjectRecord{};
     spriteName.clear();
@@ -306,6 +307,7 @@ std::string LevelFileName(const std::string& name) {
 void LoadLevelFile(std::string& name, LevelDescription& description) {
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string file = LevelFileName(name);
+    ReleaseDescriptionObjects(description);  // objects no world took
     levelReader.reset();
     std::memset(&description, 0, sizeof description);
     worldState.EndLevel = 0;

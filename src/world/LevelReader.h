@@ -17,6 +17,7 @@ struct LevelReaderState {
     bool haveSprite = false;
     std::string soundName;
 
+    // Destroys the objects no world took, then clears everything.
     void reset();
 };
 
@@ -26,7 +27,7 @@ extern LevelReaderState levelReader;
 std::string LevelFileName(const std::string& name);
 
 // Lower-cases `name` in place, reads the level file into `description`
-// (cleared first) and creates the object of every record. A failure
+// (cleared first, destroying objects it still held) and creates the object of every record. A failure
 // destroys the objects created so far and leaves the description's table
 // empty.
 void LoadLevelFile(std::string& name, LevelDescription& description);
