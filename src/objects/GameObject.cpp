@@ -71,7 +71,7 @@ bool IsFloorKind(const GameObject* object) {
 }
 
 int16_t ViewAngle(const GameObject& object) {
-    const GameObject* viewer = worldState.current == nullptr ? nullptr : worldState.current->objects[static_cast<uint8_t>(PlayerCode)];
+    const GameObject* viewer = worldState.current == nullptr ? nullptr : worldState.current->ObjectTable[static_cast<uint8_t>(PlayerCode)];
     if (object.flic == nullptr || object.flic->angleStep == 0 || viewer == nullptr) return 0;
     const Placement& at = object.placement;
     const Placement& from = viewer->placement;

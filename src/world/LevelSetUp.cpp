@@ -43,7 +43,7 @@ void CopyDescription(World& world, LevelDescription& d) {
     world.columnStep = 1;
     world.rowStride = world.width;
     world.cellCount = static_cast<int16_t>(world.width * world.length);
-    for (int32_t code = 0; code < ObjectTableSize; ++code) world.objects[code] = std::exchange(d.objects[code], nullptr);
+    for (int32_t code = 0; code < ObjectTableSize; ++code) world.ObjectTable[code] = std::exchange(d.objects[code], nullptr);
     world.activeClones = 0;
 }
 
@@ -112,10 +112,10 @@ void CheckAndPlace(World& world) {
 // Monsters a trigger floor will bring into play count toward the total.
 void CountSpawnedMonsters(World& world) {
     for (int32_t code = 0; code < ObjectTableSize - 1; ++code) {
-        GameObject* object = world.objects[code];
+        GameObject* object = world.ObjectTable[code];
         if (object == nullptr || object->kind != KindTriggerFloor) continue;
         for (const char* c = static_cast<TriggerFloor*>(object)->spawnList; *c != '\0'; ++c) {
-            GameObject* listed = world.objects[static_cast<uint8_t>(*c)];
+            GameObject* listed = world.ObjectTable[static_cast<uint8_t>(*c)];
             if (listed != nullptr && listed->kind == KindMonster && !static_cast<Monster*>(listed)->stationary)
                 ++worldState.monsterTotal;
         }
@@ -129,7 +129,7 @@ void PostProcess(World& world) {
     TurnUpsideDown(world, world.FloorCeilingMap);
     CheckAndPlace(world);
     CountSpawnedMonsters(world);
-    world.viewer = world.objects[static_cast<uint8_t>(PlayerCode)];
+    world.viewer = world.ObjectTable[static_cast<uint8_t>(PlayerCode)];
     BuildCellFaces(world);
 }
 

@@ -23,7 +23,7 @@ int32_t World::cellOf(int32_t column, int32_t row) const {
 int32_t World::cellAt(int32_t x, int32_t z) const { return cellOf(x / cellSide, z / cellSide); }
 
 void ReleaseWorld(World& world) {
-    for (GameObject*& object : world.objects) {
+    for (GameObject*& object : world.ObjectTable) {
         delete object;
         object = nullptr;
     }
@@ -39,7 +39,7 @@ void ReleaseWorld(World& world) {
 
 int32_t AllocateObjectSlot(World& world) {
     for (int32_t code = 0; code < ObjectTableSize; ++code) {
-        GameObject*& entry = world.objects[code];
+        GameObject*& entry = world.ObjectTable[code];
         if (entry != nullptr && !(entry->flags & FlagFree)) continue;
         delete entry;
         entry = nullptr;
@@ -50,12 +50,12 @@ int32_t AllocateObjectSlot(World& world) {
 }
 
 void ReleaseObjectSlot(World& world, int32_t code) {
-    GameObject*& entry = world.objects[static_cast<uint8_t>(code)];
+    GameObject*& entry = world.ObjectTable[static_cast<uint8_t>(code)];
     delete entry;
     entry = nullptr;
 }
 
-void SetObjectSlot(World& world, int32_t code, GameObject* object) { world.objects[static_cast<uint8_t>(code)] = object; }
+void SetObjectSlot(World& world, int32_t code, GameObject* object) { world.ObjectTable[static_cast<uint8_t>(code)] = object; }
 
 GameObject* ObjectAhead(World& world, Placement& placement, int32_t grid, bool withPitch) {
     const int32_t heading = NormaliseAngle(placement.heading);

@@ -27,7 +27,7 @@ struct World {
     int16_t minimumDistance = 0;
     int16_t mapItemFlag = 0;
     uint8_t palette[256 * 3] = {};
-    GameObject* objects[ObjectTableSize] = {};  // the ObjectTable, owned
+    GameObject* ObjectTable[ObjectTableSize] = {};  // owned
     int16_t cellCount = 0;
     ViewState* viewState = nullptr;
     Placement playerPlacement;
@@ -51,7 +51,7 @@ struct World {
     // The cell of a point, clamped into the map.
     int32_t cellAt(int32_t x, int32_t z) const;
     int32_t cellOf(int32_t column, int32_t row) const;
-    GameObject* objectIn(const uint8_t* map, int32_t cell) const { return objects[map[cell]]; }
+    GameObject* objectIn(const uint8_t* map, int32_t cell) const { return ObjectTable[map[cell]]; }
 };
 
 // The world's process-wide state: the running world and the level globals.

@@ -231,8 +231,8 @@ TEST_F(ObjectKindsTest, SingleViewAnimationCyclesAtItsFramesDurations) {
 TEST_F(ObjectKindsTest, SeveralViewsFaceThePlayerAndStayOnFrameZero) {
     const std::string records = "Sprite=THING 0\nFlic=VIEWS\nv 6 2072 1 0 0\nM 1 24 1 300 0 1 0 0\n";
     ASSERT_EQ(SetUpText(LevelHead(1, 1) + records + "[TMap]\n \n[FCMap]\n.\n"), "");
-    GameObject& statue = *world->objects['v'];
-    GameObject& player = *world->objects['M'];
+    GameObject& statue = *world->ObjectTable['v'];
+    GameObject& player = *world->ObjectTable['M'];
     EXPECT_EQ(statue.count(), 0);
     player.placement.x = 1000;
     player.placement.z = 0;

@@ -41,7 +41,7 @@ TEST_F(LevelSetUpTest, CopiesTheLevelAndBuildsItsTables) {
     EXPECT_EQ(worldState.current, world.get());
     EXPECT_EQ(RayStepTable.x[90], 512 << 16);
     EXPECT_EQ(levelReader.description.objects['W'], nullptr);  // the world owns the objects now
-    ASSERT_NE(world->objects['W'], nullptr);
+    ASSERT_NE(world->ObjectTable['W'], nullptr);
 }
 
 TEST_F(LevelSetUpTest, OneCellLevelHasOnlyItsFloorAndCeiling) {
@@ -120,7 +120,7 @@ TEST_F(LevelSetUpTest, DoorsStandAcrossTheOpenDirection) {
     EXPECT_EQ(face->x1, 256 + 96);
     EXPECT_EQ(face->yTop, -80);
     EXPECT_EQ(face->flags & FaceOpaque, 0);
-    auto* object = static_cast<Door*>(world->objects['D']);
+    auto* object = static_cast<Door*>(world->ObjectTable['D']);
     EXPECT_TRUE(object->flags & FlagOpaque);
     EXPECT_EQ(face->texture, &object->pictureCopy);
     EXPECT_EQ(object->pictureCopy.pixels, getSprite("DOOR")->pixels);
@@ -140,7 +140,7 @@ TEST_F(LevelSetUpTest, PlayerMovesIntoTheMovingMapAtTheCellCentre) {
     const int32_t cell = world->cellOf(1, 0);
     EXPECT_EQ(world->MovingMap[cell], 'M');
     EXPECT_EQ(world->ThingMap[cell], ' ');
-    GameObject* player = world->objects['M'];
+    GameObject* player = world->ObjectTable['M'];
     EXPECT_EQ(world->player, player);
     EXPECT_EQ(world->viewer, player);
     EXPECT_EQ(player->placement.x, 256 + 128);
@@ -166,12 +166,12 @@ TEST_F(LevelSetUpTest, MonstersAreCountedUnlessDormantOrStationary) {
     EXPECT_EQ(world->MovingMap[1], ' ');  // dormant: out of the thing map, not yet in play
     EXPECT_EQ(world->ThingMap[1], ' ');
     EXPECT_EQ(world->MovingMap[2], 's');
-    auto* dormant = static_cast<Monster*>(world->objects['d']);
+    auto* dormant = static_cast<Monster*>(world->ObjectTable['d']);
     EXPECT_EQ(dormant->dormant, 1);
     EXPECT_EQ(dormant->hitPoints, 30);
     EXPECT_EQ(dormant->startPlacement.x, 256 + 128);
     EXPECT_EQ(dormant->startPlacement.y, -300);
-    auto* trigger = static_cast<TriggerFloor*>(world->objects['t']);
+    auto* trigger = static_cast<TriggerFloor*>(world->ObjectTable['t']);
     EXPECT_STREQ(trigger->spawnList, "dds");
     EXPECT_EQ(trigger->placement.x, 3 * 256 + 128);
     // 'a' once, and 'd' twice from the trigger floor; 's' never.
@@ -191,7 +191,7 @@ TEST_F(LevelSetUpTest, FirstUnknownCodeInRowOrderIsReported) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SetUpText(LevelHead(1, 2) + c.maps), c.expected) << c.maps;
-        EXPECT_EQ(world->objects['W'], nullptr);  // a failed set-up releases the world
+        EXPECT_EQ(world->ObjectTable['W'], nullptr);  // a failed set-up releases the world
     }
 }
 
@@ -200,16 +200,16 @@ TEST_F(LevelSetUpTest, ObjectSlotsAreTakenFromEmptyOrFreeEntries) {
     ObjectRecord record;
     record.picture = getSprite("THING");
     for (int code = 0; code < ObjectTableSize; ++code)
-        if (world->objects[code] == nullptr) SetObjectSlot(*world, code, new GameObject(record));
+        if (world->ObjectTable[code] == nullptr) SetObjectSlot(*world, code, new GameObject(record));
     EXPECT_EQ(AllocateObjectSlot(*world), -1);
     EXPECT_EQ(world->activeClones, 0);
-    world->objects['k']->flags |= FlagFree;
+    world->ObjectTable['k']->flags |= FlagFree;
     EXPECT_EQ(AllocateObjectSlot(*world), 'k');
-    EXPECT_EQ(world->objects['k'], nullptr);  // the finished clone was destroyed
+    EXPECT_EQ(world->ObjectTable['k'], nullptr);  // the finished clone was destroyed
     EXPECT_EQ(world->activeClones, 1);
     EXPECT_EQ(AllocateObjectSlot(*world), 'k');
     ReleaseObjectSlot(*world, 'a');
-    EXPECT_EQ(world->objects['a'], nullptr);
+    EXPECT_EQ(world->ObjectTable['a'], nullptr);
     EXPECT_EQ(AllocateObjectSlot(*world), 'a');
 }
 
@@ -219,21 +219,21 @@ TEST_F(LevelSetUpTest, ObjectAheadStepsAlongTheHeading) {
     probe.x = probe.z = 256 + 128;
     probe.step = -256;
     probe.heading = 0;  // a forward step goes toward +z
-    EXPECT_EQ(ObjectAhead(*world, probe, ThingGrid, false), world->objects['W']);
+    EXPECT_EQ(ObjectAhead(*world, probe, ThingGrid, false), world->ObjectTable['W']);
     EXPECT_EQ(probe.z, 256 + 128 + 256);
     probe.step = 0;
-    EXPECT_EQ(ObjectAhead(*world, probe, FloorCeilingGrid, false), world->objects['.']);
+    EXPECT_EQ(ObjectAhead(*world, probe, FloorCeilingGrid, false), world->ObjectTable['.']);
     Placement tilted;
     tilted.x = tilted.z = 256 + 128;
     tilted.step = 1000;
     tilted.heading = 90;
     tilted.pitch = 60;
-    EXPECT_EQ(ObjectAhead(*world, tilted, MovingGrid, true), world->objects[' ']);
+    EXPECT_EQ(ObjectAhead(*world, tilted, MovingGrid, true), world->ObjectTable[' ']);
     EXPECT_EQ(tilted.x, 256 + 128 + 499);  // 1000 * cos 60 with the table's truncation
     EXPECT_EQ(tilted.y, 865);  // 1000 * sin 60, truncated
     tilted.x = -5000;  // outside the map: the border cell
     tilted.step = 0;
-    EXPECT_EQ(ObjectAhead(*world, tilted, ThingGrid, false), world->objects['W']);
+    EXPECT_EQ(ObjectAhead(*world, tilted, ThingGrid, false), world->ObjectTable['W']);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void ConfigureFor(std::string root) {
 
 int CountObjects(const World& world) {
     int count = 0;
-    for (const GameObject* object : world.objects) count += object != nullptr;
+    for (const GameObject* object : world.ObjectTable) count += object != nullptr;
     return count;
 }
 
