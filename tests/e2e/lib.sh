@@ -1,7 +1,11 @@
 # Shared by the end-to-end scripts: a program folder with its own copy of a
 # built program, and waiting with a time limit.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${game:-}" ] && [ -s "$game/stderr" ] && { echo "--- the program said:" >&2; tail -n 60 "$game/stderr" >&2; }
+  exit 1
+}
 
 # make_game_folder PROGRAM [SETTINGS]: prints the folder; the program is
 # copied (not linked) so that its own folder is the temporary one.
