@@ -1,5 +1,10 @@
 #include "render/WallFace.h"
 
+#include <algorithm>
+
+#include "graphics/Bitmap.h"
+#include "render/EdgeProjection.h"
+
 namespace {
 
 struct Edge {
@@ -17,6 +22,9 @@ Edge EdgeOf(FacePoint p, int32_t w, int16_t angle) {
     }
 }
 
+// Pictures re-read for a wall are drawn solid.
+constexpr uint16_t WallPictureClearedFlags = SpriteTranslucent | SpriteKeyed;
+
 }  // namespace
 
 WallFace::WallFace(FacePoint base, int32_t height, int32_t width, int16_t angle, uint16_t ownerFlags, Sprite* texture,
@@ -27,13 +35,43 @@ WallFace::WallFace(FacePoint base, int32_t height, int32_t width, int16_t angle,
       vTop(vTop),
       vBottom(static_cast<int16_t>(extent != 0 ? extent : texture->height - 1)) {
     const Edge edge = EdgeOf(base, width, angle);
-    x0 = static_cast<int16_t>(edge.x0);
-    z0 = static_cast<int16_t>(edge.z0);
-    x1 = static_cast<int16_t>(edge.x1);
-    z1 = static_cast<int16_t>(edge.z1);
-    yTop = static_cast<int16_t>(base.y - height);
-    yBottom = static_cast<int16_t>(base.y);
+    x0 = edge.x0;
+    z0 = edge.z0;
+    x1 = edge.x1;
+    z1 = edge.z1;
+    yTop = base.y - height;
+    yBottom = base.y;
     centreX = (edge.x0 + edge.x1) / 2;
     centreY = base.y - height;
     centreZ = (edge.z0 + edge.z1) / 2;
+}
+
+void WallFace::ProjectFace(const ViewState& view) {
+    setVisible();
+    ProjectedEdge edge;
+    if (!ProjectEdge(view, x0, z0, x1, z1, texture->width - 1, edge)) {
+        hide();
+        return;
+    }
+    // One-sided: from the side it faces, endpoint 0 lies left of endpoint 1.
+    if (edge.x1 <= edge.x0 || view.outsideColumns(edge.x0, edge.x1)) {
+        flags &= static_cast<uint8_t>(~FaceVisible);
+        return;
+    }
+    u0 = edge.u0;
+    u1 = edge.u1;
+    EdgeQuad(view, edge, yTop, yBottom, edge.depth0, edge.depth1, vertices);
+    minX = edge.x0;
+    maxX = edge.x1;
+    if (textureReference != nullptr) {
+        texture = *textureReference;
+        texture->flags &= static_cast<uint16_t>(~WallPictureClearedFlags);
+    }
+    depthKey = std::max((edge.depth0 + edge.depth1) >> 1, 0);
+}
+
+void WallFace::Draw(const ViewState& view) {
+    if (!visible()) return;
+    const TexCoord texCoords[4] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
+    view.target->fillPolygonLit(vertices, texture, texCoords, 4);
 }

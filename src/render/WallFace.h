@@ -1,6 +1,6 @@
 #pragma once
 // A wall of a wall block, an upper wall or a step face: one-sided, standing
-// on one edge of its cell.
+// on one edge of its cell, seen only from the neighbour it was built for.
 
 #include "render/Face.h"
 
@@ -13,17 +13,21 @@ public:
     WallFace(FacePoint base, int32_t height, int32_t width, int16_t angle, uint16_t ownerFlags, Sprite* texture,
              int16_t cell, int16_t vTop, int32_t extent, Sprite** reference);
 
+    FaceExtent Extent() const override { return FaceExtent{maxX, minX}; }
+    void Draw(const ViewState& view) override;
+    void ProjectFace(const ViewState& view) override;
     int32_t IsTemporary() const override { return 0; }
 
     Sprite* texture;
     Sprite** textureReference;
-    ScreenVertex vertices[4];
-    int16_t u0 = 0;
-    int16_t u1 = 0;
-    int16_t x0, yTop, z0;     // endpoint 0, at the top edge
-    int16_t x1, yBottom, z1;  // endpoint 1, at the bottom edge
+    ScreenVertex vertices[4] = {};
+    int32_t u0 = 0;
+    int32_t u1 = 0;
+    // Endpoints in world units (a large level's coordinates pass 32767).
+    int32_t x0, yTop, z0;     // endpoint 0, at the top edge
+    int32_t x1, yBottom, z1;  // endpoint 1, at the bottom edge
     int16_t vTop;
     int16_t vBottom;
-    int16_t minX = 0;
-    int16_t maxX = 0;
+    int32_t minX = 0;
+    int32_t maxX = 0;
 };

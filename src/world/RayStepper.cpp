@@ -8,13 +8,13 @@ void RayStepper::Start(int32_t fromX, int32_t fromZ, int32_t rayDegree) {
     stepZ = RayStepTable.z[degree];
     startX = x = fromX;
     startZ = z = fromZ;
-    accumulatorX = static_cast<int32_t>(static_cast<uint32_t>(fromX) << 16);
-    accumulatorZ = static_cast<int32_t>(static_cast<uint32_t>(fromZ) << 16);
+    accumulatorX = int64_t{fromX} * 65536;
+    accumulatorZ = int64_t{fromZ} * 65536;
 }
 
 void RayStepper::Advance() {
     accumulatorX += stepX;
     accumulatorZ += stepZ;
-    x = accumulatorX >> 16;
-    z = accumulatorZ >> 16;
+    x = static_cast<int32_t>(accumulatorX >> 16);
+    z = static_cast<int32_t>(accumulatorZ >> 16);
 }

@@ -9,8 +9,10 @@ struct RayStepper {
     int32_t startZ = 0;
     int32_t x = 0;  // current position, world units
     int32_t z = 0;
-    int32_t accumulatorX = 0;  // 16.16
-    int32_t accumulatorZ = 0;
+    // 16.16, in 64 bits: positions of a large level (x of 32768 and more)
+    // do not fit 16.16 in 32 bits.
+    int64_t accumulatorX = 0;
+    int64_t accumulatorZ = 0;
     int32_t stepX = 0;  // 16.16
     int32_t stepZ = 0;
     int32_t degree = 0;

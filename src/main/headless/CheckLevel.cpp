@@ -2,55 +2,21 @@
 // with ROOT's settings, and reports its size or the failure.
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
+#include "main/headless/HeadlessGame.h"
 #include "main/headless/Subcommands.h"
-#include "platform/Platform.h"
-#include "resources/ResourceLibrary.h"
 #include "startup/Config.h"
 #include "startup/Messages.h"
-#include "startup/Settings.h"
 #include "world/LevelSetUp.h"
-#include "world/LightTables.h"
-#include "world/World.h"
 
 namespace {
-
-// The game's folders and library settings, with ROOT as the program folder.
-void ConfigureFor(std::string root) {
-    if (root.empty() || (root.back() != '/' && root.back() != '\\')) root += '/';
-    config.programFolder = root;
-    config.baseFolder = root;
-    config.settingsPath = root + "data\\Zt.ini";
-    ReadLibrarySettings(platform::Get().physicalMemoryBytes());
-    ReadSoundSettings();
-}
 
 int CountObjects(const World& world) {
     int count = 0;
     for (const GameObject* object : world.ObjectTable) count += object != nullptr;
     return count;
 }
-
-// A failure's catalogue text without its leading and trailing line breaks.
-std::string Trimmed(std::string text) {
-    const size_t first = text.find_first_not_of('\n');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of('\n') - first + 1);
-}
-
-// What the game start and the level start build, released on every path.
-struct GameForLevel {
-    GameForLevel() : library(config.baseFolder + "DATA\\" + config.libraryName) { InitIdentityLight(tables); }
-    ~GameForLevel() {
-        ReleaseWorld(*world);
-        ReleaseLightTables(tables);
-    }
-    ResourceLibrary library;
-    LightTables tables;
-    std::unique_ptr<World> world = std::make_unique<World>();
-};
 
 int Load(const std::string& name) {
     GameForLevel game;

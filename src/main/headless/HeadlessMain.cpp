@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "main/headless/RenderOptions.h"
 #include "main/headless/Subcommands.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -17,6 +18,7 @@ struct Subcommand {
 
 constexpr Subcommand Subcommands[] = {
     {"check-level", "check-level --root ROOT NAME", CheckLevel},
+    {"render", RenderUsage, RenderCommand},
 };
 
 int Usage() {

@@ -9,3 +9,7 @@ using Arguments = std::vector<std::string>;
 
 // check-level --root ROOT NAME
 int CheckLevel(const Arguments& arguments);
+
+// render --root ROOT --level NAME --x X --z Z --heading H [--y Y] [--pitch P]
+//        [--video N] [--view-size S] [--pixel-format 555|565] --out FILE.bmp
+int RenderCommand(const Arguments& arguments);

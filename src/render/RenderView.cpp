@@ -1,0 +1,78 @@
+#include "render/RenderView.h"
+
+#include "graphics/Bitmap.h"
+#include "graphics/DepthBuffer.h"
+#include "render/Face.h"
+#include "render/RenderState.h"
+#include "render/SpritePass.h"
+
+namespace {
+
+// Projects the faces of the visible cells whose class is one of two, and
+// orders those that show.
+void ProjectCellFaces(World& world, int32_t classA, int32_t classB) {
+    const VisibleCells& cells = render.cells;
+    for (int32_t i = 0; i < cells.count; ++i) {
+        Face** faces = world.cellFaces[cells.cells[i]];
+        if (faces == nullptr) continue;
+        for (; *faces != nullptr; ++faces) {
+            Face& face = **faces;
+            if (face.faceClass != classA && face.faceClass != classB) continue;
+            face.ProjectFace(render.view);
+            if (face.visible()) render.tree.InsertFace(&face);
+        }
+    }
+}
+
+void CompleteRecord(ViewRecord& record, const World& world, const Placement& placement) {
+    record.drawableCapacity = DrawableCapacity;
+    record.ceilingColour = world.ceilingColour;
+    record.floorColour = world.floorColour;
+    record.cameraX = placement.x;
+    record.cameraY = placement.y;
+    record.cameraZ = placement.z;
+    record.heading = placement.heading;
+    record.nearDistance = NearDistance;
+}
+
+}  // namespace
+
+void RenderView(World& world, const Placement& placement, ViewRecord& record) {
+    FindVisibleCells(render.cells, world, placement);
+    CompleteRecord(record, world, placement);
+    render.view = MakeViewState(record, render.look.horizonShift);
+    world.viewState = &render.view;
+    render.sprites.clear();
+    render.tree.start(placement.x, placement.y, placement.z);
+    ProjectCellFaces(world, FaceConstantX, FaceConstantZ);
+    ProjectCellFaces(world, FaceHorizontal, FaceDepthSorted);
+    MakeCellSprites(world, render.cells, render.view, render.sprites);
+    MakeCloneSprites(world, render.view, render.sprites);
+    render.tree.coverageWalk(render.view.window, world);
+}
+
+void FinishView(World& world, int32_t skip) {
+    const ViewState& view = render.view;
+    if (world.mapViewFlag == 0 && skip == 0 && view.target != nullptr) {
+        const ViewWindow& w = view.window;
+        view.target->setClip(w.left, w.top, w.right, w.bottom + 1);
+        view.target->foregroundColour = 0;
+        render.tree.drawingWalk(view);
+        render.sprites.sortFarthestFirst();
+        render.sprites.draw(view);
+    }
+    render.sprites.clear();
+    render.tree.release();
+    world.viewState = nullptr;
+}
+
+void LeaveMapView(World& world) {
+    world.mapViewFlag = 0;
+    const ViewRecord& record = render.viewRecord;
+    if (record.target != nullptr) {
+        const ViewWindow w = WindowFor(record.screenWidth, record.viewHeight, record.viewSize);
+        record.target->foregroundColour = 0;
+        record.target->fillRect(w.left, w.top, w.right, w.bottom);
+    }
+    DepthBuffer.clear();
+}

@@ -1,0 +1,93 @@
+#include "render/SpritePass.h"
+
+#include "objects/GameObject.h"
+#include "render/SpriteFace.h"
+
+namespace {
+
+// Things in a liquid stand this far below its surface; others a little
+// above the floor.
+constexpr int32_t LiquidSpriteBase = 5000;
+constexpr int32_t FloorSpriteBase = -5;
+
+bool Is(const GameObject* object, int16_t kind) { return object->kind == kind; }
+
+// A sprite of the object's picture standing at `foot`.
+void MakeSprite(GameObject& object, Sprite* picture, FacePoint foot, int32_t cell, const ViewState& view,
+                SpriteList& sprites) {
+    const uint16_t flags = object.flags;
+    const int32_t height = object.height();
+    const int32_t width = picture->width * object.scale;
+    sprites.add(new SpriteFace(view, foot, height, width, flags, picture, static_cast<int16_t>(cell)));
+}
+
+class CellSprites {
+public:
+    CellSprites(World& world, const ViewState& view, SpriteList& sprites) : world_(world), view_(view), sprites_(sprites) {}
+
+    void make(int32_t cell) {
+        const int32_t side = world_.cellSide;
+        const GameObject* floor = world_.objectIn(world_.FloorCeilingMap, cell);
+        GameObject* thingObject = world_.objectIn(world_.ThingMap, cell);
+        GameObject* movingObject = world_.objectIn(world_.MovingMap, cell);
+        if (floor == nullptr || thingObject == nullptr || movingObject == nullptr) return;  // a code without object
+        const int32_t base = Is(floor, KindLiquidFloor) ? LiquidSpriteBase : FloorSpriteBase;
+        const int32_t column = cell % world_.width, row = cell / world_.width;
+        centre_ = FacePoint{column * side + side / 2, base - floor->elevation, row * side + side / 2};
+        cell_ = cell;
+        thing(*thingObject);
+        moving(*movingObject);
+    }
+
+private:
+    // Items, weapons and decorations are shared by their cells: each cell
+    // places the object at its centre before drawing it.
+    void thing(GameObject& t) {
+        Sprite* picture = t.currentPicture();
+        if (Is(&t, KindItem) || Is(&t, KindWeapon) || Is(&t, KindDecoration)) {
+            t.placement.x = centre_.x;
+            t.placement.y = centre_.y;
+            t.placement.z = centre_.z;
+            MakeSprite(t, t.currentPicture(), centre_, cell_, view_, sprites_);
+        } else if (Is(&t, KindMonster)) {
+            MakeSprite(t, picture, FacePoint{t.placement.x, centre_.y, t.placement.z}, cell_, view_, sprites_);
+        }
+    }
+
+    // The player is asked for its picture every frame, though not drawn.
+    void moving(GameObject& m) {
+        if (IsFloorKind(&m)) return;
+        Sprite* picture = m.currentPicture();
+        if (Is(&m, KindMonster)) {
+            const FacePoint foot{m.placement.x, m.placement.y + m.elevation, m.placement.z};
+            MakeSprite(m, picture, foot, cell_, view_, sprites_);
+        } else if (Is(&m, KindItem)) {
+            MakeSprite(m, picture, centre_, cell_, view_, sprites_);
+        }
+    }
+
+    World& world_;
+    const ViewState& view_;
+    SpriteList& sprites_;
+    FacePoint centre_{};
+    int32_t cell_ = 0;
+};
+
+}  // namespace
+
+void MakeCellSprites(World& world, const VisibleCells& cells, const ViewState& view, SpriteList& sprites) {
+    CellSprites maker(world, view, sprites);
+    for (int32_t i = 0; i < cells.count; ++i) maker.make(cells.cells[i]);
+}
+
+void MakeCloneSprites(World& world, const ViewState& view, SpriteList& sprites) {
+    int32_t left = world.activeClones;
+    for (int32_t code = 0; code < ObjectTableSize - 1 && left > 0; ++code) {
+        GameObject* object = world.ObjectTable[code];
+        if (object == nullptr || !(object->flags & FlagInFlight)) continue;
+        --left;
+        const Placement& at = object->placement;
+        MakeSprite(*object, object->currentPicture(), FacePoint{at.x, at.y, at.z}, world.cellAt(at.x, at.z), view,
+                   sprites);
+    }
+}
