@@ -1,0 +1,213 @@
+// The view's frame: window and centre for view sizes and the look, the
+// look keys, the column coverage that decides what shows, the capacities
+// of the tree and the sprite list, and a whole frame with and without the
+// map view.
+
+#include <memory>
+
+#include "RenderTest.h"
+#include "graphics/DepthBuffer.h"
+#include "graphics/FrameBufferView.h"
+#include "graphics/GraphicsState.h"
+#include "graphics/LayoutScale.h"
+#include "graphics/ScreenBitmap.h"
+#include "render/RenderView.h"
+#include "render/SpriteFace.h"
+#include "render/WallFace.h"
+#include "shell/Display.h"
+
+namespace zttest {
+namespace {
+
+TEST(ViewWindow, FollowsTheViewSizeAndTheLook) {
+    struct Case {
+        int16_t size, tilt;
+        ViewWindow window;
+        int32_t centreX, centreY;
+    };
+    const Case cases[] = {
+        {32, 0, {0, 0, 319, 199}, 159, 99},
+        {32, 24, {0, 0, 319, 199}, 159, 123},
+        {16, 0, {40, 50, 279, 149}, 159, 99},
+        {16, -24, {40, 50, 279, 149}, 159, 87},  // the shift scales with the view size
+    };
+    LayoutScale.reset();
+    for (const Case& c : cases) {
+        ViewRecord record = ViewRecordTemplate;
+        record.viewSize = c.size;
+        const ViewState view = MakeViewState(record, c.tilt);
+        EXPECT_EQ(view.window.left, c.window.left) << c.size;
+        EXPECT_EQ(view.window.top, c.window.top) << c.size;
+        EXPECT_EQ(view.window.right, c.window.right) << c.size;
+        EXPECT_EQ(view.window.bottom, c.window.bottom) << c.size;
+        EXPECT_EQ(view.centreX, c.centreX) << c.size << " " << c.tilt;
+        EXPECT_EQ(view.centreY, c.centreY) << c.size << " " << c.tilt;
+        // The focal length is 128 pixels at full size on a 320-wide screen.
+        EXPECT_EQ(view.projection, c.size * 128 * 4096 / 4) << c.size;
+        EXPECT_EQ(graphics.floorView.horizonRow, c.centreY);
+    }
+}
+
+TEST(ViewWindow, ProjectsAPointAheadAndToTheRight) {
+    // Heading 90 looks along -x: a point 1280 ahead and 256 to the right
+    // (toward +z) lands 256 x 128 / 1280 = 25.6 pixels right of the centre.
+    LayoutScale.reset();
+    const ViewState view = ViewFrom(5000, 0, 5000, 90);
+    const CameraPoint p = view.toCamera(5000 - 1280, 5000 + 256);
+    EXPECT_EQ(p.depth, 1280);
+    EXPECT_EQ(p.lateral, 256);
+    EXPECT_EQ(view.screenX(view.scaleAt(p.depth), p.lateral), 159 + 25);
+}
+
+TEST(ViewLookTest, StepsAndLimitsFollowTheScreenHeight) {
+    ViewLook look;
+    look.setUp(200);
+    EXPECT_EQ(look.lookStep, 5);
+    for (int press = 0; press < 3; ++press) look.look(look.lookStep);
+    EXPECT_EQ(look.horizonShift, 15);
+    EXPECT_EQ(look.pitch, 15);
+    look.look(-2);  // not a whole step: -2 x 5 / 5
+    EXPECT_EQ(look.horizonShift, 13);
+    EXPECT_EQ(look.pitch, 13);
+    for (int press = 0; press < 40; ++press) look.look(-look.lookStep);
+    EXPECT_EQ(look.horizonShift, -66);  // screen height / 3
+    EXPECT_EQ(look.pitch, -PitchLimit);
+}
+
+class FrameTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        render.reset();
+        graphics.reset();
+        DisplayStart(1);
+        screen = std::make_unique<ScreenBitmap>(DisplaySetMode(320, 200, 16));
+        screen->setClip(0, 0, 320, 200);
+        DisplayLock();
+        render.viewRecord.target = screen.get();
+        render.viewRecord.screenWidth = 320;
+        render.viewRecord.viewHeight = 200;
+        texture = std::unique_ptr<Sprite, void (*)(Sprite*)>(createSprite(64, 64, 0), freeSprite);
+        for (int i = 0; i < 64 * 64; ++i) texture->pixels[i] = 0x7FFF;
+    }
+    void TearDown() override {
+        render.reset();
+        texture.reset();
+        screen.reset();
+        WorldTest::TearDown();
+    }
+    // A wall across the view at depth z from x0 to x1, in cell `cell`.
+    std::unique_ptr<WallFace> Wall(int32_t x0, int32_t x1, int32_t z, int16_t cell) {
+        return std::make_unique<WallFace>(FacePoint{x0, 0, z}, 100, x1 - x0, 0, FaceOpaque, texture.get(), cell, 0, 0,
+                                          nullptr);
+    }
+    int CountPixels(uint16_t colour) const {
+        int count = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) count += FrameBufferView.rows[y][x] == colour;
+        return count;
+    }
+
+    std::unique_ptr<ScreenBitmap> screen;
+    std::unique_ptr<Sprite, void (*)(Sprite*)> texture{nullptr, freeSprite};
+};
+
+TEST_F(FrameTest, OnlyFacesThatShowInSomeColumnMarkTheirCellsSeen) {
+    ASSERT_EQ(SetUpText(RenderLevel(4, 1, "    \n")), "");
+    render.view = ViewFrom(0, -50, 0, 0, screen.get());
+    // A wide near wall hides a far one wholly and another partly.
+    auto nearWall = Wall(-2000, 100, 400, 1);  // columns 0..191
+    auto hidden = Wall(-1000, 200, 1000, 2);    // columns 31..184
+    auto partly = Wall(-200, 2000, 1500, 3);    // columns 142..319 and beyond
+    render.tree.start(0, -50, 0);
+    for (WallFace* wall : {nearWall.get(), hidden.get(), partly.get()}) {
+        wall->ProjectFace(render.view);
+        ASSERT_TRUE(wall->visible());
+        ASSERT_TRUE(render.tree.InsertFace(wall));
+    }
+    render.tree.coverageWalk(render.view.window, *world);
+    EXPECT_TRUE(nearWall->visible());
+    EXPECT_FALSE(hidden->visible());
+    EXPECT_TRUE(partly->visible());
+    EXPECT_EQ(world->SeenCells[1], 1);
+    EXPECT_EQ(world->SeenCells[2], 0);
+    EXPECT_EQ(world->SeenCells[3], 1);
+    render.tree.release();
+}
+
+TEST_F(FrameTest, TheTreeLeavesOutFacesBeyondItsPool) {
+    ASSERT_EQ(SetUpText(RenderLevel(1, 1, " \n")), "");
+    auto wall = Wall(-200, 200, 1000, 0);
+    const int32_t blocksBefore = resources.liveBlocks;
+    render.tree.start(0, 0, 0);
+    for (int i = 0; i < TreeNodeCapacity; ++i) ASSERT_TRUE(render.tree.InsertFace(wall.get())) << i;
+    EXPECT_FALSE(render.tree.InsertFace(wall.get()));
+    EXPECT_EQ(render.tree.nodeCount(), TreeNodeCapacity);
+    render.tree.release();
+    EXPECT_EQ(resources.liveBlocks, blocksBefore);
+}
+
+TEST_F(FrameTest, SpritesAreDrawnFarthestFirstAndTheListKeepsToItsCapacity) {
+    render.view = ViewFrom(0, -50, 0, 0, screen.get());
+    for (int32_t depth : {500, 3000, 1000, 2000, 200}) {
+        render.sprites.add(new SpriteFace(render.view, FacePoint{0, 0, depth}, 100, 64, 8, texture.get(), 0));
+    }
+    render.sprites.add(new SpriteFace(render.view, FacePoint{0, 0, 100}, 100, 64, 8, texture.get(), 0));  // not seen
+    ASSERT_EQ(render.sprites.count(), 5);
+    render.sprites.sortFarthestFirst();
+    for (int i = 1; i < 5; ++i) EXPECT_GE(render.sprites.at(i - 1)->depthKey, render.sprites.at(i)->depthKey);
+    for (int i = 0; i < SpriteCapacity; ++i)
+        render.sprites.add(new SpriteFace(render.view, FacePoint{0, 0, 800}, 100, 64, 8, texture.get(), 0));
+    EXPECT_EQ(render.sprites.count(), SpriteCapacity);
+    render.sprites.clear();
+}
+
+TEST_F(FrameTest, AFrameDrawsItsViewUnlessTheMapIsShownOrTheFrameIsSkipped) {
+    struct Case {
+        int16_t mapView;
+        int32_t skip;
+        bool drawn;
+    };
+    // A 3 x 3 room; the player in the middle of the south row looks north.
+    ASSERT_EQ(SetUpText(RenderLevel(3, 3, "WWW\nW W\nW W\n")), "");
+    const int32_t blocksBefore = resources.liveBlocks;
+    for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, 1, false}}) {
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) FrameBufferView.rows[y][x] = 0x1234;
+        world->mapViewFlag = c.mapView;
+        Placement camera;
+        camera.x = 384;
+        camera.z = 300;
+        camera.y = -100;
+        RenderView(*world, camera, render.viewRecord);
+        EXPECT_EQ(world->viewState, &render.view);
+        EXPECT_GT(render.tree.nodeCount(), 0);
+        FinishView(*world, c.skip);
+        EXPECT_EQ(CountPixels(0x1234) < 320 * 200, c.drawn) << c.mapView << " " << c.skip;
+        // Whatever was drawn, the frame is released.
+        EXPECT_EQ(world->viewState, nullptr);
+        EXPECT_FALSE(render.tree.started());
+        EXPECT_EQ(render.sprites.count(), 0);
+        EXPECT_EQ(resources.liveBlocks, blocksBefore);
+    }
+}
+
+TEST_F(FrameTest, LeavingTheMapClearsTheWindowAndTheDepthBuffer) {
+    ASSERT_EQ(SetUpText(RenderLevel(1, 1, " \n")), "");
+    render.viewRecord.viewSize = 16;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) FrameBufferView.rows[y][x] = 0x1234;
+    DepthBuffer.rows[40][100] = 7;
+    world->mapViewFlag = 1;
+    LeaveMapView(*world);
+    EXPECT_EQ(world->mapViewFlag, 0);
+    EXPECT_EQ(FrameBufferView.rows[50][40], 0);     // the window's corners
+    EXPECT_EQ(FrameBufferView.rows[149][279], 0);
+    EXPECT_EQ(FrameBufferView.rows[49][40], 0x1234);  // outside it
+    EXPECT_EQ(FrameBufferView.rows[50][39], 0x1234);
+    EXPECT_EQ(CountPixels(0), 240 * 100);
+    EXPECT_EQ(DepthBuffer.rows[40][100], 0xFFFF);
+}
+
+}  // namespace
+}  // namespace zttest
