@@ -5,7 +5,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build play test test-asan bench fuzz data clean
+.PHONY: all deps configure build play test test-asan bench data clean
 
 all: build
 
@@ -30,6 +30,14 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest -j2 --output-on-failure
+
+# Data generation is part of every build; this only runs that step.
+data: configure
+	@cmake --build $(BUILD) --target data
+
+# Benchmarks: the polygon fills against a memset of the frame.
+bench: build
+	$(BUILD)/bin/bench_graphics
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "graphics/FrameBufferView.h"
+#include "graphics/GraphicsState.h"
 #include "graphics/PixelFormat.h"
 #include "resources/ResourcesState.h"
 #include "shell/Display.h"
@@ -12,7 +13,11 @@
 #include "shell/FrameHeader.h"
 #include "shell/Input.h"
 #include "shell/ShellState.h"
+#include "objects/ActionList.h"
+#include "objects/ObjectsState.h"
 #include "startup/Config.h"
+#include "world/LightTables.h"
+#include "world/World.h"
 
 namespace zttest {
 
@@ -53,6 +58,11 @@ void ResetGameState() {
     input.reset();
     FrameFigures.reset();
     resources.reset();
+    graphics.reset();
+    light.reset();
+    scheduler.reset();
+    objects.reset();
+    worldState.reset();
 }
 
 void HeadlessTest::SetUp() {
