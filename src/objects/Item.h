@@ -4,6 +4,7 @@
 #include "objects/GameObject.h"
 
 constexpr int32_t ItemMessageSize = 40;  // 39 characters and the end
+constexpr int16_t TreasureGiveCode = 99;  // the level counts what these give
 
 class Item : public GameObject {
 public:

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "objects/Item.h"
 #include "objects/Monster.h"
 #include "objects/ObjectsState.h"
 #include "objects/TriggerFloor.h"
@@ -100,6 +101,8 @@ void CheckAndPlace(World& world) {
             const int32_t cx = column * side + side / 2;
             const int32_t cz = row * side + side / 2;
             if (thing->kind == KindPlayer || thing->kind == KindMonster) PlaceActor(world, cell, *thing, *floor, cx, cz);
+            if (thing->kind == KindItem && static_cast<Item*>(thing)->giveCode == TreasureGiveCode)
+                worldState.treasureTotal = static_cast<int16_t>(worldState.treasureTotal + static_cast<Item*>(thing)->amount);
             if (floor->kind == KindTriggerFloor) {
                 floor->placement.x = cx;
                 floor->placement.y = -floor->elevation;

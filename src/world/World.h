@@ -58,6 +58,7 @@ struct World {
 struct WorldState {
     World* current = nullptr;  // read by collision, objects and the view
     int16_t monsterTotal = 0;
+    int16_t treasureTotal = 0;  // sum of the treasure items' amounts
     int16_t MaxLenTrace = 64;  // ray steps of the visibility tracer
     int16_t EndLevel = 0;      // 1: the last level of the game
 

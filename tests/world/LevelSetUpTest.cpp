@@ -157,6 +157,13 @@ TEST_F(LevelSetUpTest, TwoPlayerCellsBothEnterTheMovingMapAndTheLastOneStarts) {
     EXPECT_EQ(world->playerPlacement.x, 2 * 256 + 128);
 }
 
+TEST_F(LevelSetUpTest, TreasureItemsAddUpToTheLevelsTotal) {
+    worldState.treasureTotal = 0;
+    const std::string records = "Sprite=THING 0\ng 3 24 1 0 0 99 25 Gold\nc 3 24 1 0 0 99 5 Coins\ne 3 24 1 0 0 2 50 Health\n";
+    ASSERT_EQ(SetUpText(LevelHead(4, 2) + records + "[TMap]\ngc e\n g  \n[FCMap]\n....\n....\n"), "");
+    EXPECT_EQ(worldState.treasureTotal, 25 + 5 + 25);  // every cell counts; health does not
+}
+
 TEST_F(LevelSetUpTest, MonstersAreCountedUnlessDormantOrStationary) {
     worldState.monsterTotal = 0;
     const std::string records = MonsterRecord('a', 50, 30) + MonsterRecord('d', 50, -30) + MonsterRecord('s', 0, 30) +
