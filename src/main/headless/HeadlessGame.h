@@ -1,10 +1,15 @@
 #pragma once
-// What the subcommands share: the game's folders and settings taken from a
-// root folder, and the objects the game start and a level start build.
+// What the headless programs share: the game's folders and settings taken
+// from a root folder, the objects the game start and a level start build,
+// and a headless screen that views a level the way a played level does.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "graphics/ScreenBitmap.h"
+#include "objects/Placement.h"
 #include "resources/ResourceLibrary.h"
 #include "world/LightTables.h"
 #include "world/World.h"
@@ -26,4 +31,41 @@ struct GameForLevel {
     ResourceLibrary library;
     LightTables tables;
     std::unique_ptr<World> world = std::make_unique<World>();
+};
+
+// The display in a 16-bit mode of width x height with the screen bitmap
+// over it (the machine must be the headless one; its pixel format is set
+// first).
+struct HeadlessScreen {
+    HeadlessScreen(int32_t width, int32_t height, bool rgb555);
+    ~HeadlessScreen();
+    HeadlessScreen(const HeadlessScreen&) = delete;
+    HeadlessScreen& operator=(const HeadlessScreen&) = delete;
+
+    uint16_t* pixels;
+    ScreenBitmap bitmap;
+};
+
+// A level set up as a level start does, viewed on a headless screen: the
+// level's palette installed (in the light tables' pixels and the colour
+// table screenshots carry), the view record aimed at the screen.
+class LevelView {
+public:
+    LevelView(const std::string& level, int32_t width, int32_t height, bool rgb555, int16_t viewSize);
+    ~LevelView();
+
+    // The player moved to (x, z) facing `heading` (so that pictures with
+    // several views turn toward it), with its eye at y or at its standing
+    // height there; the camera is a copy of its placement.
+    Placement placeCamera(int32_t x, int32_t z, int32_t heading, std::optional<int32_t> y = std::nullopt);
+    // clear, lock, RenderView, FinishView, unlock.
+    void drawFrame(const Placement& camera);
+
+    World& world() { return *game_.world; }
+    int32_t height() const { return height_; }
+
+private:
+    HeadlessScreen screen_;
+    GameForLevel game_;
+    int32_t height_;
 };
