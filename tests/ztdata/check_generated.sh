@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The generated data through the tools that read it: `ztpack check` on both
+# libraries, and the game's level check on every level of both qualities,
+# each quality chosen by its own settings file as a player's would.
+# Usage: check_generated.sh ZTPACK ZT-HEADLESS DATA-FOLDER
+set -u
+ztpack=$1 headless=$2 data=$3
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+for library in Zt.dat Zt-1.dat; do
+  "$ztpack" check "$data/$library" > /dev/null || fail "ztpack check $library"
+done
+
+root=$(mktemp -d /tmp/zt-data-check-XXXXXX)
+trap 'rm -rf "$root"' EXIT
+mkdir "$root/data"
+for f in "$data"/*; do ln -s "$f" "$root/data/$(basename "$f")"; done
+rm -f "$root/data/Zt.ini"
+for quality in 0 1; do
+  printf '[Zt]\nInstall=12\nQuality=%s\n' "$quality" > "$root/data/Zt.ini"
+  suffix=""; [ "$quality" -ne 0 ] && suffix="-$quality"
+  for level in LEVEL1 TEST; do
+    out=$("$headless" check-level --root "$root/" "DATA\\$level$suffix") || fail "check-level $level$suffix: $out"
+    case "$out" in OK\ *) echo "$level$suffix: $out" ;; *) fail "check-level $level$suffix said: $out" ;; esac
+  done
+done
+[ $failures -eq 0 ] || exit 1
+echo ok
