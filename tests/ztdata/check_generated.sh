@@ -4,7 +4,8 @@
 # each quality chosen by its own settings file as a player's would.
 # Usage: check_generated.sh ZTPACK ZT-HEADLESS DATA-FOLDER
 set -u
-ztpack=$1 headless=$2 data=$3
+ztpack=$1 headless=$2
+data=$(cd "$3" && pwd) || { echo "FAIL: no data folder $3" >&2; exit 1; }
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
