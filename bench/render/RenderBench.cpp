@@ -3,7 +3,9 @@
 // RenderView and of FinishView per frame (mean and 95th percentile), the
 // frames per second, and a whole frame against a memset of the frame.
 //
-//   bench_render [ROOT]     (ROOT defaults to the build's bin folder)
+//   bench_render [ROOT [WIDTHxHEIGHT]]
+// ROOT defaults to the build's bin folder; a size measures that size only
+// (a short run for a profiler).
 
 #include <algorithm>
 #include <chrono>
@@ -120,9 +122,12 @@ int main(int argc, char** argv) {
                 "FinishView ms", "", "memset", "frame /");
     std::printf("%-7s %-9s %6s  %7s %7s   %7s %7s   %8s   %7s  %7s\n", "", "", "", "mean", "p95", "mean", "p95", "fps",
                 "ms", "memset");
+    const std::string only = argc > 2 ? argv[2] : "";
     try {
-        for (const Size size : Sizes)
+        for (const Size size : Sizes) {
+            if (!only.empty() && only != std::to_string(size.width) + "x" + std::to_string(size.height)) continue;
             for (const char* level : Levels) Measure(level, size);
+        }
     } catch (const GameError& error) {
         std::fprintf(stderr, "%s\n", Trimmed(error.text).c_str());
         return 1;
