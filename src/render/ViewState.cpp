@@ -52,7 +52,10 @@ ViewState MakeViewState(const ViewRecord& record, int16_t tilt) {
     view.ceilingColour = record.ceilingColour;
     view.floorColour = record.floorColour;
     view.target = record.target;
-    view.projection = (record.viewSize * record.nearDistance * LayoutScale.scaleX4096) >> 2;
+    // In 64 bits and limited: a view size from a hand-edited settings file
+    // may be far beyond 32.
+    const int64_t projection = (int64_t{record.viewSize} * record.nearDistance * LayoutScale.scaleX4096) >> 2;
+    view.projection = static_cast<int32_t>(std::clamp<int64_t>(projection, INT32_MIN, INT32_MAX));
     if (view.target != nullptr)
         view.target->setClip(view.window.left, view.window.top, view.window.right, view.window.bottom);
     graphics.floorView = FloorProjection{view.projection, view.centreY, view.centreX};

@@ -11,6 +11,7 @@
 #include "graphics/GraphicsState.h"
 #include "graphics/LayoutScale.h"
 #include "graphics/ScreenBitmap.h"
+#include "objects/GameObject.h"
 #include "render/RenderView.h"
 #include "render/SpriteFace.h"
 #include "render/WallFace.h"
@@ -190,6 +191,40 @@ TEST_F(FrameTest, AFrameDrawsItsViewUnlessTheMapIsShownOrTheFrameIsSkipped) {
         EXPECT_EQ(render.sprites.count(), 0);
         EXPECT_EQ(resources.liveBlocks, blocksBefore);
     }
+}
+
+TEST_F(FrameTest, SharedThingsStandInEveryCellThatShowsThemAndFlyingClonesAreSeen) {
+    // A decoration in two cells ahead of the camera, and a clone of it in
+    // flight between them.
+    ASSERT_EQ(SetUpText(RenderLevel(3, 6, " L \n   \n L \n   \n   \n   \n")), "");
+    GameObject* decoration = world->ObjectTable['L'];
+    ObjectRecord record;
+    record.kind = KindProjectile;
+    record.scale = 1;
+    record.picture = decoration->picture;
+    record.flags = FlagInFlight | FlagSeeThrough;
+    auto clone = std::make_unique<GameObject>(record);
+    clone->placement.x = 384;
+    clone->placement.y = -50;
+    clone->placement.z = 900;
+    const int32_t slot = AllocateObjectSlot(*world);
+    ASSERT_GE(slot, 0);
+    SetObjectSlot(*world, slot, clone.release());
+    Placement camera;
+    camera.x = 384;
+    camera.z = 128;
+    camera.y = -100;
+    RenderView(*world, camera, render.viewRecord);
+    ASSERT_EQ(render.sprites.count(), 3);
+    // The shared object was placed at the centre of each cell in turn: the
+    // last one listed holds it now.
+    const bool atNearCell = decoration->placement.z == 3 * 256 + 128;
+    const bool atFarCell = decoration->placement.z == 5 * 256 + 128;
+    EXPECT_TRUE(atNearCell || atFarCell) << decoration->placement.z;
+    EXPECT_EQ(decoration->placement.x, 384);
+    EXPECT_EQ(decoration->placement.y, -5);  // a little above the floor
+    FinishView(*world, 0);
+    EXPECT_EQ(render.sprites.count(), 0);
 }
 
 TEST_F(FrameTest, LeavingTheMapClearsTheWindowAndTheDepthBuffer) {

@@ -14,7 +14,7 @@ struct RenderOptions {
     int32_t z = 0;
     int32_t heading = 0;
     std::optional<int32_t> y;         // default: the player's standing eye height there
-    int32_t pitch = 0;                // look-key presses of 5 each: up when positive
+    int32_t pitch = 0;                // the look key pressed |pitch| / 5 times, up when positive
     std::optional<int32_t> video;     // default: the settings' "Video"
     std::optional<int32_t> viewSize;  // default: the settings' "Win"
     bool rgb555 = false;
