@@ -30,7 +30,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int PlacesPerLevel = 12;
 constexpr int HeadingStep = 10;
-constexpr int MemsetRuns = 200;
+constexpr int MemsetBatches = 20;
+constexpr int MemsetRuns = 50;
 
 struct Size {
     int32_t width, height;
@@ -66,19 +67,23 @@ std::vector<int32_t> Places(World& world) {
     return places;
 }
 
-// A memset of the whole locked frame, averaged.
+// A memset of the whole locked frame: the best of several batches, so that
+// another program's moment on the machine does not count.
 double MemsetMilliseconds() {
     DisplayLock();
     const size_t bytes = static_cast<size_t>(display.bytePitch) * static_cast<size_t>(display.height);
     uint16_t* frame = FrameBufferView.pixelBase;
-    const auto start = Clock::now();
-    for (int run = 0; run < MemsetRuns; ++run) {
-        std::memset(frame, run & 0xFF, bytes);
-        asm volatile("" : : "r"(frame) : "memory");  // keep every fill
+    double best = 1e9;
+    for (int batch = 0; batch < MemsetBatches; ++batch) {
+        const auto start = Clock::now();
+        for (int run = 0; run < MemsetRuns; ++run) {
+            std::memset(frame, run & 0xFF, bytes);
+            asm volatile("" : : "r"(frame) : "memory");  // keep every fill
+        }
+        best = std::min(best, Milliseconds(Clock::now() - start) / MemsetRuns);
     }
-    const double ms = Milliseconds(Clock::now() - start) / MemsetRuns;
     DisplayUnlock();
-    return ms;
+    return best;
 }
 
 void Measure(const char* level, Size size) {
