@@ -15,5 +15,8 @@ inline ptrdiff_t FramePitch() {
     return FrameBufferView.rows[1] != nullptr ? FrameBufferView.rows[1] - FrameBufferView.rows[0] : 0;
 }
 
-// The depth at column x of depth row r.
+// The depth at column x of depth row r, and the distance between depth
+// rows (they follow each other in one block).
 inline uint16_t* DepthAt(int32_t x, int32_t r) { return DepthBuffer.rows[static_cast<size_t>(r)] + x; }
+
+inline ptrdiff_t DepthPitch() { return DepthBuffer.width; }
