@@ -143,6 +143,18 @@ INSTANTIATE_TEST_SUITE_P(Views, GoldenViewTest,
 
 class RenderCommandTest : public HeadlessTest {};
 
+TEST_F(RenderCommandTest, DoubledVideoModesDrawAtHalfTheWindowSize) {
+    TempDir dir;
+    const std::string bmp = dir.folder() + "view.bmp";
+    const ProgramRun run = RunRender(std::string("--root '") + ZT_GAME_ROOT +
+                                     "' --level TEST --x 19968 --z 11776 --heading 0 --video 13 --out '" + bmp + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Screenshot shot;
+    ASSERT_TRUE(ReadScreenshot(bmp, shot));
+    EXPECT_EQ(shot.image.width, 320);  // 640 x 480 at scale 2
+    EXPECT_EQ(shot.image.height, 240);
+}
+
 TEST_F(RenderCommandTest, TheColourTableIsTheLevelPaletteAsTheDisplayKeepsIt) {
     TempDir dir;
     const std::string bmp = dir.folder() + "view.bmp";

@@ -48,7 +48,8 @@ int Render(const RenderOptions& options) {
     ReadVideoSettings();
     const VideoMode mode = options.video ? MapVideo(*options.video)
                                          : VideoMode{config.videoScale, config.windowWidth, config.windowHeight};
-    LevelView view(options.level, mode.width, mode.height, options.rgb555,
+    // The display mode is the window size divided by the video scale.
+    LevelView view(options.level, mode.width / mode.scale, mode.height / mode.scale, options.rgb555,
                    static_cast<int16_t>(options.viewSize.value_or(config.viewSize)));
     const Placement camera = view.placeCamera(options.x, options.z, options.heading, options.y);
     Look(options.pitch);
