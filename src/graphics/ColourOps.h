@@ -28,9 +28,13 @@ inline uint16_t Half(uint32_t t) {
     return static_cast<uint16_t>((t >> 1) & Layout::Half);
 }
 
-// About three quarters of t over one quarter of what is behind it.
+// About three quarters of t over one quarter of what is behind it:
+// half(half(behind) + half(t)) + half(t). half(x) is the bits of x that
+// Half keeps shifted right by one; those bits are even in every field, so
+// their sum halves exactly, and the inner halving is one shift of the sum.
 template <typename Layout>
 inline uint16_t Blend(uint32_t t, uint32_t behind) {
-    const uint32_t half = Half<Layout>(t);
-    return static_cast<uint16_t>(Half<Layout>(Half<Layout>(behind) + half) + half);
+    constexpr uint32_t Kept = Layout::Half << 1;
+    const uint32_t keptT = t & Kept;
+    return static_cast<uint16_t>(((((behind & Kept) + keptT) >> 2) & Layout::Half) + (keptT >> 1));
 }

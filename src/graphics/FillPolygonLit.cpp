@@ -116,24 +116,54 @@ void OpaqueColumn(const LitTexture& t, const LitSpan& s, int32_t from, int32_t t
     StepDown(DepthAt(s.x, first), DepthPitch(), end - first, [d](uint16_t* depth, int32_t) { *depth = d; });
 }
 
-// Keyed and translucent spans: a texel shows where it is not 0 and the
-// depth serving its row is not nearer. The span starts at depth row top / 2
-// and moves to the next depth row after every second row of the span.
+// A keyed or translucent texel over a pixel: texel 0 shows nothing.
 template <typename Layout, bool Translucent, bool FullLight>
-void TestedColumn(const LitTexture& t, const LitSpan& s, RowRange rows, ptrdiff_t pitch) {
-    const uint16_t* column = t.texels + (s.u >> 16);
-    const uint32_t width = static_cast<uint32_t>(t.width), level = static_cast<uint32_t>(s.level);
-    const ptrdiff_t depthPitch = DepthPitch();
-    uint16_t* const firstDepth = DepthAt(s.x, s.top / 2);
-    int32_t k = rows.first;
-    PaintRows(s, rows, pitch, [&](uint16_t* pixel, uint32_t v) {
+struct TexelOver {
+    const uint16_t* column;
+    uint32_t width;
+    uint32_t level;
+
+    // Paints texture row v over the pixel; false when the texel is 0.
+    bool operator()(uint16_t* pixel, uint32_t v) const {
         const uint16_t texel = column[(v >> 16) * width];
-        uint16_t* depth = firstDepth + (k++ >> 1) * depthPitch;
-        if (texel == 0 || *depth < s.depth) return;
-        *depth = s.depth;
+        if (texel == 0) return false;
         const uint16_t lit = Lit<Layout, FullLight>(texel, level);
         *pixel = Translucent ? Blend<Layout>(lit, *pixel) : lit;
-    });
+        return true;
+    }
+};
+
+// Keyed and translucent spans: a texel shows where it is not 0 and the
+// depth serving its row is not nearer, and a texel shown sets that depth.
+// The span starts at depth row top / 2 and moves to the next depth row
+// after every second row of the span. The two rows of a depth are taken
+// together: when the depth is nearer neither shows; otherwise both show
+// their texels (after the first, the depth is the span's own and lets the
+// second through), and the depth is set when either did.
+template <typename Layout, bool Translucent, bool FullLight>
+[[gnu::noinline]] void TestedColumn(const LitTexture& t, const LitSpan& s, RowRange rows, ptrdiff_t pitch) {
+    const TexelOver<Layout, Translucent, FullLight> over{t.texels + (s.u >> 16), static_cast<uint32_t>(t.width),
+                                                         static_cast<uint32_t>(s.level)};
+    const uint32_t dv = static_cast<uint32_t>(s.dv);
+    const ptrdiff_t depthPitch = DepthPitch();
+    uint16_t* pixel = FramePixel(s.x, s.top + rows.first);
+    uint16_t* depth = DepthAt(s.x, s.top / 2 + rows.first / 2);
+    uint32_t v = s.v + static_cast<uint32_t>(rows.first) * dv;
+    const uint16_t spanDepth = s.depth;
+    // Draws the next one or two rows, which share a depth.
+    const auto rowsOfDepth = [&](int32_t count) {
+        if (*depth >= spanDepth) {
+            const bool shown = over(pixel, v);
+            if ((count == 2 && over(pixel + pitch, v + dv)) || shown) *depth = spanDepth;
+        }
+        pixel += count * pitch;
+        v += static_cast<uint32_t>(count) * dv;
+        depth += depthPitch;
+    };
+    int32_t k = rows.first;
+    if (k % 2 == 1 && k < rows.end) rowsOfDepth(1), ++k;
+    for (; k + 2 <= rows.end; k += 2) rowsOfDepth(2);
+    if (k < rows.end) rowsOfDepth(1);
 }
 
 template <typename Layout, bool Translucent>

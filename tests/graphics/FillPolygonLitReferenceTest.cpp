@@ -2,8 +2,9 @@
 // same outline: random polygons, textures, flags, depths, light levels and
 // clip rectangles over random frames and depth buffers, in both pixel
 // formats. The fill draws its columns in bands and with unrolled, pointer
-// stepping loops; the plain drawing takes each pixel on its own, with every
-// texel read checked, and must give the same frame and depth buffer.
+// stepping loops and shortened colour arithmetic; the plain drawing takes
+// each pixel on its own, with every texel read checked and the colour
+// arithmetic spelled out, and must give the same frame and depth buffer.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,24 @@ namespace {
 
 using zttest::MakeSprite;
 using zttest::OwnedSprite;
+
+// The colour arithmetic written out step by step.
+template <typename Layout>
+uint16_t PlainScale(uint32_t t, int32_t level) {
+    const auto L = static_cast<uint32_t>(level);
+    return static_cast<uint16_t>((((t & Layout::RedBlue) * L >> 5) & Layout::RedBlue) |
+                                 (((t & Layout::Green) * L >> 5) & Layout::Green));
+}
+
+template <typename Layout>
+uint16_t PlainHalf(uint32_t t) {
+    return static_cast<uint16_t>((t >> 1) & Layout::Half);
+}
+
+template <typename Layout>
+uint16_t PlainBlend(uint32_t t, uint32_t behind) {
+    return static_cast<uint16_t>(PlainHalf<Layout>(PlainHalf<Layout>(behind) + PlainHalf<Layout>(t)) + PlainHalf<Layout>(t));
+}
 
 template <typename Layout>
 struct PlainLitDrawing {
@@ -57,14 +76,14 @@ struct PlainLitDrawing {
         const uint16_t* t = level == 0 ? nullptr : texel(u, v, opaque);
         if (t == nullptr) return;
         if (opaque) {
-            target = Scale<Layout>(*t, static_cast<uint32_t>(level));
+            target = PlainScale<Layout>(*t, level);
             return;
         }
         uint16_t& entry = DepthBuffer.rows[static_cast<size_t>(cut.top / 2 + k / 2)][x];
         if (*t == 0 || entry < depth) return;
         entry = depth;
-        const uint16_t lit = Scale<Layout>(*t, static_cast<uint32_t>(level));
-        target = flags & SpriteTranslucent ? Blend<Layout>(lit, target) : lit;
+        const uint16_t lit = PlainScale<Layout>(*t, level);
+        target = flags & SpriteTranslucent ? PlainBlend<Layout>(lit, target) : lit;
     }
 
     void column(const PolygonColumn& c, const FillClip& clip) const {
@@ -90,6 +109,18 @@ void DrawPlain(const Bitmap& bitmap, const PolygonVertex* vertices, const Sprite
     WalkColumns(outline.vertices, outline.texCoords, outline.count, outline.leftmost,
                 sprite.flags & SpriteReversedOutline, clip.x0, std::min(outline.maxX, clip.x1),
                 [&](const PolygonColumn& c) { plain.column(c, clip); });
+}
+
+template <typename Layout>
+void ExpectBlendAsHalvings() {
+    for (uint32_t behind = 0; behind <= 0xFFFF; behind += 0x0FFF)
+        for (uint32_t t = 0; t <= 0xFFFF; ++t)
+            ASSERT_EQ(Blend<Layout>(t, behind), PlainBlend<Layout>(t, behind)) << t << " over " << behind;
+}
+
+TEST(ColourOpsTest, BlendIsTheThreeHalvings) {
+    ExpectBlendAsHalvings<Layout555>();
+    ExpectBlendAsHalvings<Layout565>();
 }
 
 struct Snapshot {
