@@ -35,9 +35,11 @@ test-asan: deps
 data: configure
 	@cmake --build $(BUILD) --target data
 
-# Benchmarks: the polygon fills against a memset of the frame.
+# Benchmarks: the polygon fills, then whole rendered frames, each against a
+# memset of the frame measured in the same run.
 bench: build
 	$(BUILD)/bin/bench_graphics
+	$(BUILD)/bin/bench_render
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

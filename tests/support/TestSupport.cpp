@@ -7,6 +7,7 @@
 #include "graphics/FrameBufferView.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/PixelFormat.h"
+#include "render/RenderState.h"
 #include "resources/ResourcesState.h"
 #include "shell/Display.h"
 #include "shell/FrameFigures.h"
@@ -63,6 +64,7 @@ void ResetGameState() {
     scheduler.reset();
     objects.reset();
     worldState.reset();
+    render.reset();
 }
 
 void HeadlessTest::SetUp() {
