@@ -158,10 +158,10 @@ void TestedRows(const LitTexture& t, const LitSpan& s, RowRange rows, ptrdiff_t 
         v += static_cast<uint32_t>(count) * dv;
         depth += depthPitch;
     };
-    int32_t k = rows.first;
-    if (k % 2 == 1 && k < rows.end) rowsOfDepth(1), ++k;
-    for (; k + 2 <= rows.end; k += 2) rowsOfDepth(2);
-    if (k < rows.end) rowsOfDepth(1);
+    int32_t count = rows.end - rows.first;
+    if (rows.first % 2 == 1) rowsOfDepth(1), --count;
+    for (const uint16_t* const last = depth + count / 2 * depthPitch; depth != last;) rowsOfDepth(2);
+    if (count % 2 == 1) rowsOfDepth(1);
 }
 
 }  // namespace litspan
