@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "graphics/ColumnBands.h"
+#include "graphics/ColumnRun.h"
 #include "graphics/ColumnWalk.h"
 #include "graphics/FillClip.h"
 #include "graphics/LightLevel.h"
@@ -23,13 +23,20 @@ enum class SpanMode { Opaque, Keyed, Translucent };
 template <typename Layout, SpanMode Mode>
 void DrawColumns(const PolygonOutline& outline, const LitTexture& texture, const FillClip& clip, bool reversed) {
     const ptrdiff_t pitch = FramePitch();
-    const auto paintBand = [&](const LitSpan& span, int32_t from, int32_t to) {
-        if constexpr (Mode == SpanMode::Opaque)
-            PaintOpaqueSpan<Layout>(texture, span, from, to, pitch);
-        else
-            PaintTestedSpan<Layout, Mode == SpanMode::Translucent>(texture, span, from, to, pitch);
+    const auto paint = [&](const LitSpan* spans, int32_t count) {
+        if constexpr (Mode == SpanMode::Opaque) {
+            PaintInBands(spans, count, [&](const LitSpan& span, int32_t from, int32_t to) {
+                PaintOpaqueSpan<Layout>(texture, span, from, to, pitch);
+            });
+        } else {
+            constexpr bool Translucent = Mode == SpanMode::Translucent;
+            if (PaintTestedRun<Layout, Translucent, RunColumns>(texture, spans, count, pitch)) return;
+            PaintInBands(spans, count, [&](const LitSpan& span, int32_t from, int32_t to) {
+                PaintTestedSpan<Layout, Translucent>(texture, span, from, to, pitch);
+            });
+        }
     };
-    ColumnBands<LitSpan, decltype(paintBand)> bands(paintBand);
+    ColumnRun<LitSpan, decltype(paint)> run(paint);
     OpaqueDepths depths;
     WalkColumns(outline.vertices, outline.texCoords, outline.count, outline.leftmost, reversed, clip.x0,
                 std::min(outline.maxX, clip.x1), [&](const PolygonColumn& c) {
@@ -37,13 +44,13 @@ void DrawColumns(const PolygonOutline& outline, const LitTexture& texture, const
                     ClippedSpan cut;
                     if (!ClipSpan((c.topY >> 16) - 1, (c.bottomY >> 16) + 1, c.topV, c.bottomV, clip, cut)) return;
                     const auto depth = static_cast<uint16_t>(c.depth);
-                    bands.add(MakeLitSpan(texture, c.x, cut, c.u + 0x8000, depth, WallLightLevel(c.depth),
+                    run.add(MakeLitSpan(texture, c.x, cut, c.u + 0x8000, depth, WallLightLevel(c.depth),
                                           Mode == SpanMode::Opaque));
                     // Opaque surfaces set their depth without testing it in
                     // depth rows top / 2 up to, not including, bottom / 2.
                     if constexpr (Mode == SpanMode::Opaque) depths.add(c.x, cut.top / 2, cut.bottom / 2, depth);
                 });
-    bands.flush();
+    run.flush();
     depths.flush();
 }
 

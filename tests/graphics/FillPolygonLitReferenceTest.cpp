@@ -163,20 +163,22 @@ protected:
     }
 
     // A wall- or sprite-like outline: two columns, each with a top and a
-    // bottom, sometimes far outside the screen, and now and then a general
-    // polygon of up to six vertices. A reversed outline (flag 0x20) lists
-    // its vertices the other way round.
+    // bottom (for an upright sprite the same, at one depth), sometimes far
+    // outside the screen, and now and then a general polygon of up to six
+    // vertices. A reversed outline (flag 0x20) lists its vertices the other
+    // way round.
     std::vector<PolygonVertex> randomOutline(int depthLimit, bool reversed) {
         const int x0 = pick(-80, Width), x1 = x0 + pick(1, 400);
-        const int depth0 = pick(0, depthLimit), depth1 = pick(0, depthLimit);
+        const bool upright = pick(0, 2) == 0;  // a sprite as the view shows it
+        const int depth0 = pick(0, depthLimit), depth1 = upright ? depth0 : pick(0, depthLimit);
         if (pick(0, 4) == 0) {
             std::vector<PolygonVertex> v(static_cast<size_t>(pick(3, 6)));
             for (auto& p : v) p = {pick(-50, Width + 50), pick(-50, Height + 50), pick(0, depthLimit)};
             return v;
         }
-        const int top0 = pick(-300, Height), top1 = pick(-300, Height);
-        std::vector<PolygonVertex> v = {
-            {x0, top0, depth0}, {x1, top1, depth1}, {x1, top1 + pick(0, 900), depth1}, {x0, top0 + pick(0, 900), depth0}};
+        const int top0 = pick(-300, Height), top1 = upright ? top0 : pick(-300, Height);
+        const int bottom0 = top0 + pick(0, 900), bottom1 = upright ? bottom0 : top1 + pick(0, 900);
+        std::vector<PolygonVertex> v = {{x0, top0, depth0}, {x1, top1, depth1}, {x1, bottom1, depth1}, {x0, bottom0, depth0}};
         if (reversed) std::reverse(v.begin(), v.end());
         return v;
     }
