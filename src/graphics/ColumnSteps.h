@@ -11,7 +11,7 @@
 template <typename T, typename Visit>
 inline void StepDown(T* p, ptrdiff_t pitch, int32_t count, Visit&& visit) {
     int32_t k = 0;
-    for (; k + 4 <= count; k += 4, p += 4 * pitch) {
+    for (int32_t fours = count / 4; fours > 0; --fours, k += 4, p += 4 * pitch) {
         visit(p, k);
         visit(p + pitch, k + 1);
         visit(p + 2 * pitch, k + 2);

@@ -24,17 +24,10 @@ template <typename Layout, SpanMode Mode>
 void DrawColumns(const PolygonOutline& outline, const LitTexture& texture, const FillClip& clip, bool reversed) {
     const ptrdiff_t pitch = FramePitch();
     const auto paint = [&](const LitSpan* spans, int32_t count) {
-        if constexpr (Mode == SpanMode::Opaque) {
-            PaintInBands(spans, count, [&](const LitSpan& span, int32_t from, int32_t to) {
-                PaintOpaqueSpan<Layout>(texture, span, from, to, pitch);
-            });
-        } else {
-            constexpr bool Translucent = Mode == SpanMode::Translucent;
-            if (PaintTestedRun<Layout, Translucent, RunColumns>(texture, spans, count, pitch)) return;
-            PaintInBands(spans, count, [&](const LitSpan& span, int32_t from, int32_t to) {
-                PaintTestedSpan<Layout, Translucent>(texture, span, from, to, pitch);
-            });
-        }
+        if constexpr (Mode == SpanMode::Opaque)
+            PaintOpaqueRun<Layout>(texture, spans, count, pitch);
+        else
+            PaintTestedRun<Layout, Mode == SpanMode::Translucent, RunColumns>(texture, spans, count, pitch);
     };
     ColumnRun<LitSpan, decltype(paint)> run(paint);
     OpaqueDepths depths;

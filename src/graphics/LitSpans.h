@@ -1,9 +1,9 @@
 #pragma once
 // The column spans of the wall and sprite fill: how the rows of one column
 // are painted, opaque (walls and doors) or keyed and translucent (sprites),
-// at the column's light level. A span is prepared once (MakeLitSpan) and
-// then painted band by band (ColumnBands): each painter draws the span's
-// rows inside screen rows from .. to - 1.
+// at the column's light level. A span is prepared once (MakeLitSpan); the
+// fill gathers neighbouring spans into runs (ColumnRun) and paints each run
+// band by band, or an upright sprite's row by row.
 
 #include <algorithm>
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "graphics/ColourOps.h"
+#include "graphics/ColumnRun.h"
 #include "graphics/ColumnSteps.h"
 #include "graphics/FillClip.h"
 #include "graphics/FillTarget.h"
@@ -85,34 +86,35 @@ inline void PaintRows(const LitSpan& s, RowRange rows, ptrdiff_t pitch, Paint&& 
              [&](uint16_t* pixel, int32_t k) { paint(pixel, v + static_cast<uint32_t>(k) * dv); });
 }
 
+// Bits 6, 7 or 8: a square texture of 2^Bits texels stored column by
+// column, its row wrapping (see LitSpan). Bits 0: any other texture, stored
+// row by row and not wrapping; rows that would read outside it are left as
+// they are.
 template <typename Layout, bool FullLight, int Bits>
-void SquareRows(const LitSpan& s, RowRange rows, ptrdiff_t pitch) {
-    const uint16_t* column = s.column;
-    const auto level = static_cast<uint32_t>(s.level);
-    PaintRows(s, rows, pitch, [=](uint16_t* pixel, uint32_t v) {
-        *pixel = Lit<Layout, FullLight>(column[v >> (32 - Bits)], level);
-    });
-}
-
-// Other textures are stored row by row and do not wrap: rows that would
-// read outside the texture are left as they are.
-template <typename Layout, bool FullLight>
-void RowMajorRows(const LitTexture& t, const LitSpan& s, RowRange rows, ptrdiff_t pitch) {
+void TexturedRows(const LitTexture& t, const LitSpan& s, RowRange rows, ptrdiff_t pitch) {
     const uint16_t* column = s.column;
     const auto width = static_cast<uint32_t>(t.width), level = static_cast<uint32_t>(s.level);
     PaintRows(s, rows, pitch, [=](uint16_t* pixel, uint32_t v) {
-        *pixel = Lit<Layout, FullLight>(column[(v >> 16) * width], level);
+        if constexpr (Bits != 0)
+            *pixel = Lit<Layout, FullLight>(column[v >> (32 - Bits)], level);
+        else
+            *pixel = Lit<Layout, FullLight>(column[(v >> 16) * width], level);
     });
 }
 
-template <typename Layout, bool FullLight>
-void TexturedRows(const LitTexture& t, const LitSpan& s, RowRange rows, ptrdiff_t pitch) {
-    switch (t.squareBits) {
-        case 6: return SquareRows<Layout, FullLight, 6>(s, rows, pitch);
-        case 7: return SquareRows<Layout, FullLight, 7>(s, rows, pitch);
-        case 8: return SquareRows<Layout, FullLight, 8>(s, rows, pitch);
-        default: return RowMajorRows<Layout, FullLight>(t, s, rows, pitch);
-    }
+// Walls and doors, band by band: textured rows, black at level 0. (Their
+// depths are OpaqueDepths' work.)
+template <typename Layout, int Bits>
+void OpaqueBands(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
+    PaintInBands(spans, count, [&](const LitSpan& s, int32_t from, int32_t to) {
+        const RowRange rows = RowsIn(s, from, to);
+        if (s.level == 0)
+            PaintRows(s, rows, pitch, [](uint16_t* pixel, uint32_t) { *pixel = 0; });
+        else if (s.level == 32)
+            TexturedRows<Layout, true, Bits>(t, s, rows, pitch);
+        else
+            TexturedRows<Layout, false, Bits>(t, s, rows, pitch);
+    });
 }
 
 // A keyed or translucent texel over a pixel: texel 0 shows nothing.
@@ -236,41 +238,35 @@ inline bool SameRows(const LitSpan* spans, int32_t n) {
 
 }  // namespace litspan
 
-// Walls and doors: textured rows, black at level 0. (Their depths are
-// OpaqueDepths' work.)
+// A run of wall or door columns.
 template <typename Layout>
-void PaintOpaqueSpan(const LitTexture& t, const LitSpan& s, int32_t from, int32_t to, ptrdiff_t pitch) {
+void PaintOpaqueRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
     using namespace litspan;
-    const RowRange rows = RowsIn(s, from, to);
-    if (s.level == 0)
-        PaintRows(s, rows, pitch, [](uint16_t* pixel, uint32_t) { *pixel = 0; });
-    else if (s.level == 32)
-        TexturedRows<Layout, true>(t, s, rows, pitch);
-    else
-        TexturedRows<Layout, false>(t, s, rows, pitch);
+    switch (t.squareBits) {
+        case 6: return OpaqueBands<Layout, 6>(t, spans, count, pitch);
+        case 7: return OpaqueBands<Layout, 7>(t, spans, count, pitch);
+        case 8: return OpaqueBands<Layout, 8>(t, spans, count, pitch);
+        default: return OpaqueBands<Layout, 0>(t, spans, count, pitch);
+    }
 }
 
-// Sprites: keyed or translucent rows tested against the depth buffer;
+// A run of keyed or translucent sprite columns: row by row across the run
+// when its columns share their rows (see TestedRun), else band by band;
 // nothing at level 0.
-template <typename Layout, bool Translucent>
-void PaintTestedSpan(const LitTexture& t, const LitSpan& s, int32_t from, int32_t to, ptrdiff_t pitch) {
-    using namespace litspan;
-    if (s.level == 0) return;
-    if (s.level == 32)
-        TestedRows<Layout, Translucent, true>(t, s, RowsIn(s, from, to), pitch);
-    else
-        TestedRows<Layout, Translucent, false>(t, s, RowsIn(s, from, to), pitch);
-}
-
-// A run of sprite columns drawn row by row when they share their rows (see
-// TestedRun); false when they do not, and nothing is drawn.
 template <typename Layout, bool Translucent, int32_t MaxColumns>
-bool PaintTestedRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
+void PaintTestedRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
     using namespace litspan;
-    if (!SameRows(spans, count)) return false;
-    if (spans[0].level == 32)
-        TestedRun<Layout, Translucent, true, MaxColumns>(t, spans, count, pitch);
-    else if (spans[0].level != 0)
-        TestedRun<Layout, Translucent, false, MaxColumns>(t, spans, count, pitch);
-    return true;
+    if (SameRows(spans, count)) {
+        if (spans[0].level == 32)
+            TestedRun<Layout, Translucent, true, MaxColumns>(t, spans, count, pitch);
+        else if (spans[0].level != 0)
+            TestedRun<Layout, Translucent, false, MaxColumns>(t, spans, count, pitch);
+        return;
+    }
+    PaintInBands(spans, count, [&](const LitSpan& s, int32_t from, int32_t to) {
+        if (s.level == 32)
+            TestedRows<Layout, Translucent, true>(t, s, RowsIn(s, from, to), pitch);
+        else if (s.level != 0)
+            TestedRows<Layout, Translucent, false>(t, s, RowsIn(s, from, to), pitch);
+    });
 }
