@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -58,36 +59,56 @@ struct Screen {
     }
 };
 
-// The memset's ns per pixel in each format, measured first.
-double memsetNsPerPixel[2] = {0, 0};
+// A memset of the whole frame, the baseline.
+void FillFrame() {
+    for (int y = 0; y < Height; ++y) std::memset(FrameBufferView.rows[y], 0x11, Width * 2);
+}
 
-// Times one drawing and hands the time to the benchmark; returns it in ns.
+// Times one drawing; returns the time in ns.
 template <typename Draw>
-double Timed(benchmark::State& state, Draw&& draw) {
+double Timed(Draw&& draw) {
     const auto start = std::chrono::steady_clock::now();
     draw();
     benchmark::ClobberMemory();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(elapsed.count());
     return elapsed.count() * 1e9;
 }
 
-void Report(benchmark::State& state, double totalNs, int64_t pixelsPerDrawing, bool rgb555) {
-    const double perPixel = totalNs / static_cast<double>(state.iterations() * pixelsPerDrawing);
+// Runs the benchmark's iterations of `draw` (after `prepare`, untimed), each
+// followed by a memset of the frame, and reports ns per pixel of `pixels`
+// pixels per drawing and, as "xMemset", that over the memset's ns per pixel
+// in the same iterations: the machine is shared, and a memset timed beside
+// the drawing meets the same load.
+template <typename Prepare, typename Draw>
+void Measure(benchmark::State& state, int64_t pixels, Prepare&& prepare, Draw&& draw) {
+    double drawing = 0, memset = 0;
+    for (auto _ : state) {
+        prepare();
+        const double ns = Timed(draw);
+        state.SetIterationTime(ns * 1e-9);
+        drawing += ns;
+        memset += Timed(FillFrame);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    const double perPixel = drawing / (iterations * static_cast<double>(std::max<int64_t>(pixels, 1)));
     state.counters["nsPerPixel"] = perPixel;
-    if (memsetNsPerPixel[rgb555] > 0) state.counters["xMemset"] = perPixel / memsetNsPerPixel[rgb555];
+    if (memset > 0) state.counters["xMemset"] = perPixel / (memset / (iterations * Width * Height));
+}
+
+template <typename Draw>
+void Measure(benchmark::State& state, int64_t pixels, Draw&& draw) {
+    Measure(state, pixels, [] {}, draw);
 }
 
 void BM_Memset(benchmark::State& state) {
     Screen screen(state.range(0) != 0);
     double total = 0;
-    for (auto _ : state)
-        total += Timed(state, [] {
-            for (int y = 0; y < Height; ++y) std::memset(FrameBufferView.rows[y], 0x11, Width * 2);
-        });
-    const bool rgb555 = state.range(0) != 0;
-    memsetNsPerPixel[rgb555] = total / static_cast<double>(state.iterations() * Width * Height);
-    Report(state, total, int64_t{Width} * Height, rgb555);
+    for (auto _ : state) {
+        const double ns = Timed(FillFrame);
+        state.SetIterationTime(ns * 1e-9);
+        total += ns;
+    }
+    state.counters["nsPerPixel"] = total / (static_cast<double>(state.iterations()) * Width * Height);
 }
 
 // A wall covering the view at `depth` (fully lit at 400, level 16 at 6300).
@@ -96,9 +117,7 @@ void BM_Wall(benchmark::State& state) {
     const int32_t depth = static_cast<int32_t>(state.range(1));
     const PolygonVertex v[4] = {{0, 1, depth}, {Width - 1, 1, depth}, {Width - 1, Height - 2, depth}, {0, Height - 2, depth}};
     const TexCoord t[4] = {{0, 0}, {255, 0}, {255, 511}, {0, 511}};
-    double total = 0;
-    for (auto _ : state) total += Timed(state, [&] { screen.bitmap->fillPolygonLit(v, screen.wall, t, 4); });
-    Report(state, total, int64_t{Width} * Height, state.range(0) != 0);
+    Measure(state, int64_t{Width} * Height, [&] { screen.bitmap->fillPolygonLit(v, screen.wall, t, 4); });
 }
 
 // A keyed or translucent sprite covering the view in front of cleared depth.
@@ -106,23 +125,31 @@ void BM_Sprite(benchmark::State& state) {
     Screen screen(state.range(0) != 0);
     Sprite* sprite = state.range(1) != 0 ? screen.glass : screen.keyed;
     const PolygonVertex v[4] = {{0, 1, 400}, {Width - 1, 1, 400}, {Width - 1, Height - 2, 400}, {0, Height - 2, 400}};
-    double total = 0;
-    for (auto _ : state) {
-        DepthBuffer.clear();
-        total += Timed(state, [&] { screen.bitmap->fillPolygonLit(v, sprite, nullptr, 4); });
-    }
-    Report(state, total, int64_t{Width} * Height, state.range(0) != 0);
+    Measure(
+        state, int64_t{Width} * Height, [] { DepthBuffer.clear(); },
+        [&] { screen.bitmap->fillPolygonLit(v, sprite, nullptr, 4); });
 }
 
-// A floor from the horizon to the bottom row, fully lit.
+// The pixels a drawing paints, counted on a frame of a colour no texel has.
+template <typename Draw>
+int64_t PaintedPixels(Draw&& draw) {
+    for (int y = 0; y < Height; ++y) std::fill_n(FrameBufferView.rows[y], Width, uint16_t{0xFFFF});
+    draw();
+    int64_t painted = 0;
+    for (int y = 0; y < Height; ++y) painted += Width - std::count(FrameBufferView.rows[y], FrameBufferView.rows[y] + Width, 0xFFFF);
+    return painted;
+}
+
+// A floor from the horizon to the bottom row, fully lit, as wide as the
+// view in every row. Its sides narrow towards the eye: the fill's screen x
+// is 32-bit, and the near rows of sides as far out as the far ones would
+// overflow it and leave rows unpainted.
 void BM_Floor(benchmark::State& state) {
     Screen screen(state.range(0) != 0);
     light.LightEdge = 30000;
-    const PolygonVertex v[4] = {{-40000, 128, 30000}, {40000, 128, 30000}, {40000, 128, 100}, {-40000, 128, 100}};
-    double total = 0;
-    for (auto _ : state) total += Timed(state, [&] { screen.bitmap->fillPolygonPerspective(v, screen.floor, nullptr, 4); });
-    // Rows below the horizon, the whole width.
-    Report(state, total, int64_t{Width} * (Height / 2 - 1), state.range(0) != 0);
+    const PolygonVertex v[4] = {{-38000, 128, 30000}, {38000, 128, 30000}, {200, 128, 100}, {-200, 128, 100}};
+    const auto draw = [&] { screen.bitmap->fillPolygonPerspective(v, screen.floor, nullptr, 4); };
+    Measure(state, PaintedPixels(draw), draw);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "graphics/LightLevel.h"
 #include "graphics/PixelFormat.h"
 #include "graphics/ScreenBitmap.h"
+#include "graphics/StridedSteps.h"
 #include "graphics/TextureEffect.h"
 #include "resources/Sprite.h"
 
@@ -108,8 +109,36 @@ Walk WalkEdges(const FloorPlane& plane, int32_t farthest, int32_t nearest, int32
 
 struct FloorTexture {
     const uint16_t* texels;
-    int32_t size;  // 64, 128 or 256 when the texture is painted, else 0
+    int32_t bits;  // 6, 7 or 8 when the texture (64, 128 or 256 wide) is painted, else 0
 };
+
+// The texture of a row of `count` pixels, u and v (16.16) stepping by du and
+// dv: texel ((v >> 16) mod S) x S + ((u >> 16) mod S) for a texture S =
+// 2^Bits wide. u and v are taken shifted left by 16 - Bits: (x >> 16) mod S
+// is then the top Bits of the shifted x, and the shifted steps wrap the
+// same way.
+template <typename Layout, bool FullLight, int Bits>
+void TextureRow(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du,
+                uint32_t dv, uint32_t level) {
+    constexpr int Up = 16 - Bits, Down = 32 - Bits;
+    u <<= Up, v <<= Up, du <<= Up, dv <<= Up;
+    StepAlong(pixel, 1, count, [=](uint16_t* p, int32_t k) {
+        const uint32_t uk = u + static_cast<uint32_t>(k) * du, vk = v + static_cast<uint32_t>(k) * dv;
+        const uint16_t texel = texels[(vk >> Down) << Bits | (uk >> Down)];
+        *p = FullLight ? texel : Scale<Layout>(texel, level);
+    });
+}
+
+template <typename Layout, bool FullLight>
+void TextureRow(const FloorTexture& t, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du,
+                uint32_t dv, uint32_t level) {
+    if (t.bits == 6)
+        TextureRow<Layout, FullLight, 6>(t.texels, pixel, count, u, v, du, dv, level);
+    else if (t.bits == 7)
+        TextureRow<Layout, FullLight, 7>(t.texels, pixel, count, u, v, du, dv, level);
+    else
+        TextureRow<Layout, FullLight, 8>(t.texels, pixel, count, u, v, du, dv, level);
+}
 
 // One row from xl to xr: texture (or black at level 0), then depth.
 template <typename Layout>
@@ -118,34 +147,31 @@ void DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, EdgeRecord 
     int32_t xl = left.x, xr = right.x;
     if (clip.x0 > xr || xl > clip.x1 || xl >= xr) return;
     const int32_t step = 65536 / (xr - xl);
-    const int32_t du = (right.u - left.u) * step, dv = (right.v - left.v) * step;
-    int32_t u = left.u * 65536, v = left.v * 65536;
+    const auto du = static_cast<uint32_t>((right.u - left.u) * step), dv = static_cast<uint32_t>((right.v - left.v) * step);
+    auto u = static_cast<uint32_t>(left.u * 65536), v = static_cast<uint32_t>(left.v * 65536);
     xr = std::min(xr, clip.x1);
     if (xl < clip.x0) {
-        u += (clip.x0 - xl) * du;
-        v += (clip.x0 - xl) * dv;
+        u += static_cast<uint32_t>(clip.x0 - xl) * du;
+        v += static_cast<uint32_t>(clip.x0 - xl) * dv;
         xl = clip.x0;
     }
     uint16_t* pixel = FramePixel(xl, y);
-    if (level == 0) {
+    if (level == 0)
         std::fill(pixel, pixel + (xr - xl), uint16_t{0});
-    } else if (t.size != 0) {
-        // Fully lit rows include their right end.
-        const int32_t end = level == 32 ? xr : xr - 1, mask = t.size - 1;
-        for (int32_t x = xl; x <= end; ++x, ++pixel, u += du, v += dv) {
-            const uint16_t texel = t.texels[((v >> 16) & mask) * t.size + ((u >> 16) & mask)];
-            *pixel = level == 32 ? texel : Scale<Layout>(texel, static_cast<uint32_t>(level));
-        }
-    }
+    else if (t.bits != 0 && level == 32)  // fully lit rows include their right end
+        TextureRow<Layout, true>(t, pixel, xr - xl + 1, u, v, du, dv, 32);
+    else if (t.bits != 0)
+        TextureRow<Layout, false>(t, pixel, xr - xl, u, v, du, dv, static_cast<uint32_t>(level));
     // Floors and ceilings set depth without testing it.
-    std::fill(DepthAt(xl, y / 2), DepthAt(xl, y / 2) + (xr - xl + 1), depth);
+    SetDepths(DepthAt(xl, y / 2), xr - xl + 1, depth);
 }
 
 // Textures 64, 128 or 256 wide are painted (they must be as tall as wide,
 // or the rows would read past them); others only set depth.
-int32_t PaintedSize(const Sprite& sprite) {
+int32_t PaintedBits(const Sprite& sprite) {
     const int32_t w = sprite.width;
-    return (w == 64 || w == 128 || w == 256) && sprite.height >= w ? w : 0;
+    if (sprite.height < w) return 0;
+    return w == 64 ? 6 : w == 128 ? 7 : w == 256 ? 8 : 0;
 }
 
 template <typename Layout>
@@ -203,7 +229,7 @@ void ScreenBitmap::fillPolygonPerspective(const PolygonVertex* vertices, Sprite*
     if (rowsToEdge == 0) return;
     plane.N = plane.H / rowsToEdge;
     if (plane.N <= 0 || plane.N >= q[farthest].z) return;
-    const FloorTexture texture{TextureTexels(*sprite), PaintedSize(*sprite)};
+    const FloorTexture texture{TextureTexels(*sprite), PaintedBits(*sprite)};
     if (!MapTexture(plane, sprite->width)) return;
     if (pixelFormat == PixelFormat565)
         DrawRows<Layout565>(plane, clip, texture, farthest, nearest, height);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "graphics/DepthBuffer.h"
 #include "graphics/FrameBufferView.h"
@@ -20,3 +21,10 @@ inline ptrdiff_t FramePitch() {
 inline uint16_t* DepthAt(int32_t x, int32_t r) { return DepthBuffer.rows[static_cast<size_t>(r)] + x; }
 
 inline ptrdiff_t DepthPitch() { return DepthBuffer.width; }
+
+// Sets `count` depths from p on to `depth`, four to a store.
+inline void SetDepths(uint16_t* p, int32_t count, uint16_t depth) {
+    const uint64_t four = depth * uint64_t{0x0001000100010001};
+    for (int32_t fours = count / 4; fours > 0; --fours, p += 4) std::memcpy(p, &four, sizeof four);
+    for (int32_t rest = count % 4; rest > 0; --rest) *p++ = depth;
+}

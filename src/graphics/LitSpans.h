@@ -13,7 +13,7 @@
 
 #include "graphics/ColourOps.h"
 #include "graphics/ColumnRun.h"
-#include "graphics/ColumnSteps.h"
+#include "graphics/StridedSteps.h"
 #include "graphics/FillClip.h"
 #include "graphics/FillTarget.h"
 #include "graphics/TexelRows.h"
@@ -82,7 +82,7 @@ template <typename Paint>
 inline void PaintRows(const LitSpan& s, RowRange rows, ptrdiff_t pitch, Paint&& paint) {
     if (rows.first >= rows.end) return;
     const uint32_t dv = s.dv, v = s.v + static_cast<uint32_t>(rows.first) * dv;
-    StepDown(FramePixel(s.x, s.top + rows.first), pitch, rows.end - rows.first,
+    StepAlong(FramePixel(s.x, s.top + rows.first), pitch, rows.end - rows.first,
              [&](uint16_t* pixel, int32_t k) { paint(pixel, v + static_cast<uint32_t>(k) * dv); });
 }
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "graphics/ColumnSteps.h"
+#include "graphics/StridedSteps.h"
 #include "graphics/FillTarget.h"
 
 class OpaqueDepths {
@@ -52,7 +52,7 @@ private:
     void column(int32_t i, int32_t first, int32_t end) const {
         if (first >= end) return;
         const uint16_t d = depth_[i];
-        StepDown(DepthAt(x0_ + i, first), DepthPitch(), end - first, [d](uint16_t* depth, int32_t) { *depth = d; });
+        StepAlong(DepthAt(x0_ + i, first), DepthPitch(), end - first, [d](uint16_t* depth, int32_t) { *depth = d; });
     }
 
     int32_t x0_ = 0;
