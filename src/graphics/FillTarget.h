@@ -22,9 +22,10 @@ inline uint16_t* DepthAt(int32_t x, int32_t r) { return DepthBuffer.rows[static_
 
 inline ptrdiff_t DepthPitch() { return DepthBuffer.width; }
 
-// Sets `count` depths from p on to `depth`, four to a store.
+// Sets `count` depths from p on to `depth`, eight to a store.
 inline void SetDepths(uint16_t* p, int32_t count, uint16_t depth) {
     const uint64_t four = depth * uint64_t{0x0001000100010001};
-    for (int32_t fours = count / 4; fours > 0; --fours, p += 4) std::memcpy(p, &four, sizeof four);
-    for (int32_t rest = count % 4; rest > 0; --rest) *p++ = depth;
+    const uint64_t eight[2] = {four, four};
+    for (int32_t eights = count / 8; eights > 0; --eights, p += 8) std::memcpy(p, eight, sizeof eight);
+    for (int32_t rest = count % 8; rest > 0; --rest) *p++ = depth;
 }
