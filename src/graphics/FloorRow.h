@@ -1,0 +1,41 @@
+#pragma once
+// The texture of one floor or ceiling row: the texel coordinates step
+// linearly along the row and wrap in a square texture 64, 128 or 256 wide.
+
+#include <cstdint>
+
+#include "graphics/ColourOps.h"
+#include "graphics/StridedSteps.h"
+
+struct FloorTexture {
+    const uint16_t* texels;
+    int32_t bits;  // 6, 7 or 8 when the texture (64, 128 or 256 wide) is painted, else 0
+};
+
+// The texture of a row of `count` pixels, u and v (16.16) stepping by du and
+// dv: texel ((v >> 16) mod S) x S + ((u >> 16) mod S) for a texture S =
+// 2^Bits wide. u and v are taken shifted left by 16 - Bits: (x >> 16) mod S
+// is then the top Bits of the shifted x, and the shifted steps wrap the
+// same way.
+template <typename Layout, bool FullLight, int Bits>
+void TextureRow(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du,
+                uint32_t dv, uint32_t level) {
+    constexpr int Up = 16 - Bits, Down = 32 - Bits;
+    u <<= Up, v <<= Up, du <<= Up, dv <<= Up;
+    StepAlong(pixel, 1, count, [=](uint16_t* p, int32_t k) {
+        const uint32_t uk = u + static_cast<uint32_t>(k) * du, vk = v + static_cast<uint32_t>(k) * dv;
+        const uint16_t texel = texels[(vk >> Down) << Bits | (uk >> Down)];
+        *p = FullLight ? texel : Scale<Layout>(texel, level);
+    });
+}
+
+template <typename Layout, bool FullLight>
+void TextureRow(const FloorTexture& t, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du,
+                uint32_t dv, uint32_t level) {
+    if (t.bits == 6)
+        TextureRow<Layout, FullLight, 6>(t.texels, pixel, count, u, v, du, dv, level);
+    else if (t.bits == 7)
+        TextureRow<Layout, FullLight, 7>(t.texels, pixel, count, u, v, du, dv, level);
+    else
+        TextureRow<Layout, FullLight, 8>(t.texels, pixel, count, u, v, du, dv, level);
+}
