@@ -8,11 +8,13 @@
 #include "graphics/ColumnWalk.h"
 #include "graphics/FillClip.h"
 #include "graphics/LightLevel.h"
-#include "graphics/LitSpans.h"
+#include "graphics/LitSpan.h"
 #include "graphics/OpaqueDepths.h"
+#include "graphics/OpaqueSpans.h"
 #include "graphics/PixelFormat.h"
 #include "graphics/PolygonOutline.h"
 #include "graphics/ScreenBitmap.h"
+#include "graphics/SpriteSpans.h"
 #include "graphics/TextureEffect.h"
 #include "resources/Sprite.h"
 
@@ -27,7 +29,7 @@ void DrawColumns(const PolygonOutline& outline, const LitTexture& texture, const
         if constexpr (Mode == SpanMode::Opaque)
             PaintOpaqueRun<Layout>(texture, spans, count, pitch);
         else
-            PaintTestedRun<Layout, Mode == SpanMode::Translucent, RunColumns>(texture, spans, count, pitch);
+            PaintTestedRun<Layout, Mode == SpanMode::Translucent>(texture, spans, count, pitch);
     };
     ColumnRun<LitSpan, decltype(paint)> run(paint);
     OpaqueDepths depths;

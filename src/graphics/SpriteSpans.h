@@ -1,121 +1,18 @@
 #pragma once
-// The column spans of the wall and sprite fill: how the rows of one column
-// are painted, opaque (walls and doors) or keyed and translucent (sprites),
-// at the column's light level. A span is prepared once (MakeLitSpan); the
-// fill gathers neighbouring spans into runs (ColumnRun) and paints each run
-// band by band, or an upright sprite's row by row.
+// Keyed and translucent sprites of the view: column spans tested against
+// and written to the depth buffer, painted band by band, or row by row
+// across a run of columns when the sprite stands upright.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
 
-#include "graphics/ColourOps.h"
 #include "graphics/ColumnRun.h"
-#include "graphics/StridedSteps.h"
-#include "graphics/FillClip.h"
 #include "graphics/FillTarget.h"
-#include "graphics/TexelRows.h"
-
-struct LitTexture {
-    const uint16_t* texels;
-    int32_t width;
-    int32_t height;
-    int32_t squareBits;  // 6, 7 or 8 for a square texture of 64, 128 or 256, else 0
-};
-
-// One clipped column: rows top .. bottom - 1 of column x, the texels of its
-// texture column, the texture row v at the top (16.16, rounded) and its
-// step dv, the rows k of the span (0 = top) that read inside the texture,
-// the depth and the light level.
-//
-// Square textures are stored column by column, and an opaque span of one
-// wraps its row, so that a tall wall repeats its texture. There v and dv are
-// kept shifted left by 16 - bits: the texture row (v >> 16) mod 2^bits is
-// then the top bits of v, and the shifted steps wrap the same way.
-struct LitSpan {
-    int32_t x, top, bottom;
-    const uint16_t* column;
-    uint32_t v, dv;
-    RowRange rows;
-    uint16_t depth;
-    int32_t level;
-};
-
-// u is the span's texture column (16.16, rounded).
-inline LitSpan MakeLitSpan(const LitTexture& t, int32_t x, const ClippedSpan& cut, int32_t u, uint16_t depth,
-                           int32_t level, bool opaque) {
-    LitSpan s{x, cut.top, cut.bottom, t.texels, static_cast<uint32_t>(cut.v + 0x8000), static_cast<uint32_t>(cut.dv),
-              RowRange{0, cut.bottom - cut.top}, depth, level};
-    const int32_t column = u >> 16, bits = t.squareBits;
-    if (opaque && level == 0) return s;  // black: every row, no texel
-    if (opaque && bits != 0) {
-        s.column += (column & ((1 << bits) - 1)) << bits;
-        s.v <<= 16 - bits;
-        s.dv <<= 16 - bits;
-    } else if (column < 0 || column >= t.width) {
-        s.rows = RowRange{0, 0};
-    } else {
-        s.column += column;
-        s.rows = TexelRows(static_cast<int32_t>(s.v), static_cast<int32_t>(s.dv), s.rows.end, t.height);
-    }
-    return s;
-}
+#include "graphics/LitSpan.h"
 
 namespace litspan {
-
-// The span's rows inside screen rows from .. to - 1 that read inside the
-// texture.
-inline RowRange RowsIn(const LitSpan& s, int32_t from, int32_t to) {
-    return RowRange{std::max(s.rows.first, from - s.top), std::min(s.rows.end, to - s.top)};
-}
-
-template <typename Layout, bool FullLight>
-inline uint16_t Lit(uint32_t t, uint32_t level) {
-    return FullLight ? static_cast<uint16_t>(t) : Scale<Layout>(t, level);
-}
-
-// Calls paint(pixel, v) for the span's rows `rows`, v being the row's
-// texture row.
-template <typename Paint>
-inline void PaintRows(const LitSpan& s, RowRange rows, ptrdiff_t pitch, Paint&& paint) {
-    if (rows.first >= rows.end) return;
-    const uint32_t dv = s.dv, v = s.v + static_cast<uint32_t>(rows.first) * dv;
-    StepAlong(FramePixel(s.x, s.top + rows.first), pitch, rows.end - rows.first,
-             [&](uint16_t* pixel, int32_t k) { paint(pixel, v + static_cast<uint32_t>(k) * dv); });
-}
-
-// Bits 6, 7 or 8: a square texture of 2^Bits texels stored column by
-// column, its row wrapping (see LitSpan). Bits 0: any other texture, stored
-// row by row and not wrapping; rows that would read outside it are left as
-// they are.
-template <typename Layout, bool FullLight, int Bits>
-void TexturedRows(const LitTexture& t, const LitSpan& s, RowRange rows, ptrdiff_t pitch) {
-    const uint16_t* column = s.column;
-    const auto width = static_cast<uint32_t>(t.width), level = static_cast<uint32_t>(s.level);
-    PaintRows(s, rows, pitch, [=](uint16_t* pixel, uint32_t v) {
-        if constexpr (Bits != 0)
-            *pixel = Lit<Layout, FullLight>(column[v >> (32 - Bits)], level);
-        else
-            *pixel = Lit<Layout, FullLight>(column[(v >> 16) * width], level);
-    });
-}
-
-// Walls and doors, band by band: textured rows, black at level 0. (Their
-// depths are OpaqueDepths' work.)
-template <typename Layout, int Bits>
-void OpaqueBands(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
-    PaintInBands(spans, count, [&](const LitSpan& s, int32_t from, int32_t to) {
-        const RowRange rows = RowsIn(s, from, to);
-        if (s.level == 0)
-            PaintRows(s, rows, pitch, [](uint16_t* pixel, uint32_t) { *pixel = 0; });
-        else if (s.level == 32)
-            TexturedRows<Layout, true, Bits>(t, s, rows, pitch);
-        else
-            TexturedRows<Layout, false, Bits>(t, s, rows, pitch);
-    });
-}
 
 // A keyed or translucent texel over a pixel: texel 0 shows nothing.
 template <typename Layout, bool Translucent, bool FullLight>
@@ -205,14 +102,14 @@ void TestedRows(const LitTexture& t, const LitSpan& s, RowRange rows, ptrdiff_t 
 // texture rows and light level, as an upright sprite has, row by row: the
 // texture row is found once for the whole run, and the pixels and depths
 // of a row lie side by side.
-template <typename Layout, bool Translucent, bool FullLight, int32_t MaxColumns>
+template <typename Layout, bool Translucent, bool FullLight>
 void TestedRun(const LitTexture& t, const LitSpan* spans, int32_t n, ptrdiff_t pitch) {
     const LitSpan& s = spans[0];
     if (s.rows.first >= s.rows.end) return;
     const TexelOver<Layout, Translucent, FullLight> over{static_cast<uint32_t>(s.level)};
     const auto width = static_cast<uint32_t>(t.width);
-    const uint16_t* columns[MaxColumns];
-    uint16_t depths[MaxColumns];
+    const uint16_t* columns[RunColumns];
+    uint16_t depths[RunColumns];
     for (int32_t i = 0; i < n; ++i) columns[i] = spans[i].column, depths[i] = spans[i].depth;
     TestedCursor at(s, s.rows);
     ByDepth(s.rows, [&](auto rowCount) {
@@ -238,29 +135,17 @@ inline bool SameRows(const LitSpan* spans, int32_t n) {
 
 }  // namespace litspan
 
-// A run of wall or door columns.
-template <typename Layout>
-void PaintOpaqueRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
-    using namespace litspan;
-    switch (t.squareBits) {
-        case 6: return OpaqueBands<Layout, 6>(t, spans, count, pitch);
-        case 7: return OpaqueBands<Layout, 7>(t, spans, count, pitch);
-        case 8: return OpaqueBands<Layout, 8>(t, spans, count, pitch);
-        default: return OpaqueBands<Layout, 0>(t, spans, count, pitch);
-    }
-}
-
 // A run of keyed or translucent sprite columns: row by row across the run
 // when its columns share their rows (see TestedRun), else band by band;
 // nothing at level 0.
-template <typename Layout, bool Translucent, int32_t MaxColumns>
+template <typename Layout, bool Translucent>
 void PaintTestedRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
     using namespace litspan;
     if (SameRows(spans, count)) {
         if (spans[0].level == 32)
-            TestedRun<Layout, Translucent, true, MaxColumns>(t, spans, count, pitch);
+            TestedRun<Layout, Translucent, true>(t, spans, count, pitch);
         else if (spans[0].level != 0)
-            TestedRun<Layout, Translucent, false, MaxColumns>(t, spans, count, pitch);
+            TestedRun<Layout, Translucent, false>(t, spans, count, pitch);
         return;
     }
     PaintInBands(spans, count, [&](const LitSpan& s, int32_t from, int32_t to) {
