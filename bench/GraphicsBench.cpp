@@ -1,6 +1,7 @@
 // The polygon fills at 640 x 480 against a memset of the whole frame, in
 // both pixel formats. Each fill reports ns per pixel drawn and, as
-// "xMemset", its cost per pixel over the memset's.
+// "xMemset", its cost per pixel over that of a memset of the frame timed
+// after each drawing; BM_Memset times the memset alone.
 
 #include <benchmark/benchmark.h>
 
