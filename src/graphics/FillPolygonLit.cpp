@@ -40,7 +40,7 @@ void DrawColumns(const PolygonOutline& outline, const LitTexture& texture, const
                     if (!ClipSpan((c.topY >> 16) - 1, (c.bottomY >> 16) + 1, c.topV, c.bottomV, clip, cut)) return;
                     const auto depth = static_cast<uint16_t>(c.depth);
                     run.add(MakeLitSpan(texture, c.x, cut, c.u + 0x8000, depth, WallLightLevel(c.depth),
-                                          Mode == SpanMode::Opaque));
+                                        Mode == SpanMode::Opaque));
                     // Opaque surfaces set their depth without testing it in
                     // depth rows top / 2 up to, not including, bottom / 2.
                     if constexpr (Mode == SpanMode::Opaque) depths.add(c.x, cut.top / 2, cut.bottom / 2, depth);

@@ -30,8 +30,8 @@ void TextureRow(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t
 }
 
 template <typename Layout, bool FullLight>
-void TextureRow(const FloorTexture& t, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du,
-                uint32_t dv, uint32_t level) {
+void TextureRow(const FloorTexture& t, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
+                uint32_t level) {
     if (t.bits == 6)
         TextureRow<Layout, FullLight, 6>(t.texels, pixel, count, u, v, du, dv, level);
     else if (t.bits == 7)

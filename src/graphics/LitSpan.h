@@ -40,8 +40,8 @@ struct LitSpan {
 // u is the span's texture column (16.16, rounded).
 inline LitSpan MakeLitSpan(const LitTexture& t, int32_t x, const ClippedSpan& cut, int32_t u, uint16_t depth,
                            int32_t level, bool opaque) {
-    LitSpan s{x, cut.top, cut.bottom, t.texels, static_cast<uint32_t>(cut.v + 0x8000), static_cast<uint32_t>(cut.dv),
-              RowRange{0, cut.bottom - cut.top}, depth, level};
+    const auto v = static_cast<uint32_t>(cut.v + 0x8000), dv = static_cast<uint32_t>(cut.dv);
+    LitSpan s{x, cut.top, cut.bottom, t.texels, v, dv, RowRange{0, cut.bottom - cut.top}, depth, level};
     const int32_t column = u >> 16, bits = t.squareBits;
     if (opaque && level == 0) return s;  // black: every row, no texel
     if (opaque && bits != 0) {

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "graphics/StridedSteps.h"
 #include "graphics/FillTarget.h"
+#include "graphics/StridedSteps.h"
 
 class OpaqueDepths {
 public:

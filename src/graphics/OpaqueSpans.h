@@ -20,7 +20,7 @@ inline void PaintRows(const LitSpan& s, RowRange rows, ptrdiff_t pitch, Paint&& 
     if (rows.first >= rows.end) return;
     const uint32_t dv = s.dv, v = s.v + static_cast<uint32_t>(rows.first) * dv;
     StepAlong(FramePixel(s.x, s.top + rows.first), pitch, rows.end - rows.first,
-             [&](uint16_t* pixel, int32_t k) { paint(pixel, v + static_cast<uint32_t>(k) * dv); });
+              [&](uint16_t* pixel, int32_t k) { paint(pixel, v + static_cast<uint32_t>(k) * dv); });
 }
 
 // Bits 6, 7 or 8: a square texture of 2^Bits texels stored column by
@@ -60,9 +60,13 @@ template <typename Layout>
 void PaintOpaqueRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
     using namespace litspan;
     switch (t.squareBits) {
-        case 6: return OpaqueBands<Layout, 6>(t, spans, count, pitch);
-        case 7: return OpaqueBands<Layout, 7>(t, spans, count, pitch);
-        case 8: return OpaqueBands<Layout, 8>(t, spans, count, pitch);
-        default: return OpaqueBands<Layout, 0>(t, spans, count, pitch);
+        case 6:
+            return OpaqueBands<Layout, 6>(t, spans, count, pitch);
+        case 7:
+            return OpaqueBands<Layout, 7>(t, spans, count, pitch);
+        case 8:
+            return OpaqueBands<Layout, 8>(t, spans, count, pitch);
+        default:
+            return OpaqueBands<Layout, 0>(t, spans, count, pitch);
     }
 }

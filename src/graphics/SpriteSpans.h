@@ -115,7 +115,8 @@ void TestedRun(const LitTexture& t, const LitSpan* spans, int32_t n, ptrdiff_t p
     ByDepth(s.rows, [&](auto rowCount) {
         const auto [row, nextRow] = at.rowOffsets<rowCount>(s.dv, width);
         for (int32_t i = 0; i < n; ++i)
-            PairOver<rowCount>(over, at.depth + i, depths[i], at.pixel + i, pitch, columns[i][row], columns[i][nextRow]);
+            PairOver<rowCount>(over, at.depth + i, depths[i], at.pixel + i, pitch, columns[i][row],
+                               columns[i][nextRow]);
         at.advance(rowCount, pitch, s.dv);
     });
 }

@@ -50,14 +50,16 @@ struct PlainLitDrawing {
         return &texels[row * width + column];
     }
 
-    void pixel(int32_t x, int32_t y, int32_t k, const ClippedSpan& cut, int32_t u, int32_t level, uint16_t depth) const {
+    void pixel(int32_t x, int32_t y, int32_t k, const ClippedSpan& cut, int32_t u, int32_t level,
+               uint16_t depth) const {
         const bool opaque = !(flags & (SpriteTranslucent | SpriteKeyed));
         uint16_t& target = FrameBufferView.rows[y][x];
         if (opaque && level == 0) {
             target = 0;
             return;
         }
-        const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(cut.v + 0x8000) + static_cast<uint32_t>(k) * static_cast<uint32_t>(cut.dv));
+        const int32_t v = static_cast<int32_t>(static_cast<uint32_t>(cut.v + 0x8000) +
+                                               static_cast<uint32_t>(k) * static_cast<uint32_t>(cut.dv));
         const uint16_t* t = level == 0 ? nullptr : texel(u, v, opaque);
         if (t == nullptr) return;
         if (opaque) {
@@ -78,7 +80,8 @@ struct PlainLitDrawing {
         const int32_t level = WallLightLevel(c.depth);
         for (int32_t y = cut.top; y < cut.bottom; ++y) pixel(c.x, y, y - cut.top, cut, c.u + 0x8000, level, depth);
         if (!(flags & (SpriteTranslucent | SpriteKeyed)))
-            for (int32_t r = cut.top / 2; r < cut.bottom / 2; ++r) DepthBuffer.rows[static_cast<size_t>(r)][c.x] = depth;
+            for (int32_t r = cut.top / 2; r < cut.bottom / 2; ++r)
+                DepthBuffer.rows[static_cast<size_t>(r)][c.x] = depth;
     }
 };
 
@@ -120,12 +123,14 @@ protected:
 
     Snapshot take() const {
         Snapshot s;
-        for (int y = 0; y < Height; ++y) s.frame.insert(s.frame.end(), FrameBufferView.rows[y], FrameBufferView.rows[y] + Width);
+        for (int y = 0; y < Height; ++y)
+            s.frame.insert(s.frame.end(), FrameBufferView.rows[y], FrameBufferView.rows[y] + Width);
         s.depth = DepthBuffer.storage;
         return s;
     }
     static void put(const Snapshot& s) {
-        for (int y = 0; y < Height; ++y) std::copy_n(&s.frame[static_cast<size_t>(y) * Width], Width, FrameBufferView.rows[y]);
+        for (int y = 0; y < Height; ++y)
+            std::copy_n(&s.frame[static_cast<size_t>(y) * Width], Width, FrameBufferView.rows[y]);
         DepthBuffer.storage = s.depth;
     }
 
@@ -163,7 +168,8 @@ protected:
         }
         const int top0 = pick(-300, Height), top1 = upright ? top0 : pick(-300, Height);
         const int bottom0 = top0 + pick(0, 900), bottom1 = upright ? bottom0 : top1 + pick(0, 900);
-        std::vector<PolygonVertex> v = {{x0, top0, depth0}, {x1, top1, depth1}, {x1, bottom1, depth1}, {x0, bottom0, depth0}};
+        std::vector<PolygonVertex> v = {
+            {x0, top0, depth0}, {x1, top1, depth1}, {x1, bottom1, depth1}, {x0, bottom0, depth0}};
         if (reversed) std::reverse(v.begin(), v.end());
         return v;
     }
@@ -178,7 +184,8 @@ protected:
         if (pick(0, 2) == 0)
             screen->setClip(0, 0, Width, Height);
         else
-            screen->setClip(pick(0, Width / 2), pick(0, Height / 2), pick(Width / 2, Width - 1), pick(Height / 2, Height - 1));
+            screen->setClip(pick(0, Width / 2), pick(0, Height / 2), pick(Width / 2, Width - 1),
+                            pick(Height / 2, Height - 1));
     }
 };
 

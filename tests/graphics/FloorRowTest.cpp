@@ -38,7 +38,8 @@ void ExpectRowsAsPlain(int bits, std::mt19937& random) {
         ASSERT_EQ(row.back(), 0xABCD);
         for (int k = 0; k < count; ++k) {
             const auto step = static_cast<uint32_t>(k);
-            ASSERT_EQ(row[static_cast<size_t>(k) + 1], PlainFloorTexel<Layout>(texels, size, u + step * du, v + step * dv, level))
+            ASSERT_EQ(row[static_cast<size_t>(k) + 1],
+                      PlainFloorTexel<Layout>(texels, size, u + step * du, v + step * dv, level))
                 << "size " << size << ", pixel " << k << " of " << count;
         }
     }

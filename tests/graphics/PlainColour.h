@@ -22,7 +22,8 @@ uint16_t PlainHalf(uint32_t t) {
 
 template <typename Layout>
 uint16_t PlainBlend(uint32_t t, uint32_t behind) {
-    return static_cast<uint16_t>(PlainHalf<Layout>(PlainHalf<Layout>(behind) + PlainHalf<Layout>(t)) + PlainHalf<Layout>(t));
+    return static_cast<uint16_t>(PlainHalf<Layout>(PlainHalf<Layout>(behind) + PlainHalf<Layout>(t)) +
+                                 PlainHalf<Layout>(t));
 }
 
 }  // namespace zttest
