@@ -1,21 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 #include "world/LevelReader.h"
 #include "world/LevelTestLibrary.h"
 
 namespace zttest {
 namespace {
-
-struct ProgramRun {
-    std::string output;
-    int exitCode;
-};
 
 // A game folder: data/Zt.ini with the given quality, the fixtures' library
 // and every level fixture in data/.
@@ -32,14 +27,7 @@ protected:
     }
 
     ProgramRun CheckLevel(const std::string& name) const {
-        const std::string command = std::string(ZT_HEADLESS) + " check-level --root '" + root.path().string() + "' '" + name + "'";
-        std::FILE* pipe = popen(command.c_str(), "r");
-        ProgramRun run{"", -1};
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return RunProgram(std::string(ZT_HEADLESS) + " check-level --root '" + root.path().string() + "' '" + name + "'");
     }
     // The level file the game makes of a name under the root.
     std::string FileOf(const std::string& name) const { return LevelFileName(root.folder() + name); }
@@ -92,11 +80,9 @@ TEST_F(CheckLevelTest, TheSettingsChooseTheLibrary) {
 }
 
 TEST_F(CheckLevelTest, WrongArgumentsPrintTheUsage) {
-    std::FILE* pipe = popen((std::string(ZT_HEADLESS) + " check-level 2>&1").c_str(), "r");
-    char buffer[256] = {};
-    ASSERT_NE(std::fgets(buffer, sizeof buffer, pipe), nullptr);
-    EXPECT_EQ(std::string(buffer), "usage: zt-headless check-level --root ROOT NAME\n");
-    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
+    ProgramRun run = RunProgram(std::string(ZT_HEADLESS) + " check-level 2>&1");
+    EXPECT_EQ(run.output, "usage: zt-headless check-level --root ROOT NAME\n");
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 }  // namespace

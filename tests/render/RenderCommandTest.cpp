@@ -5,7 +5,6 @@
 // write the pictures anew (look at every changed picture before committing it).
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,25 +18,14 @@
 #include "resources/LittleEndian.h"
 #include "resources/ResourceGetters.h"
 #include "resources/ResourceLibrary.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 namespace zttest {
 namespace {
 
-struct ProgramRun {
-    std::string output;
-    int exitCode;
-};
-
 ProgramRun RunRender(const std::string& arguments) {
-    const std::string command = std::string(ZT_HEADLESS) + " render " + arguments + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ProgramRun run{"", -1};
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunProgram(std::string(ZT_HEADLESS) + " render " + arguments + " 2>&1");
 }
 
 // A 24-bit screenshot file: its colour table and its pixels as RGBA.
