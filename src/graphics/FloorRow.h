@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "graphics/ColourOps.h"
-#include "graphics/StridedSteps.h"
 
 struct FloorTexture {
     const uint16_t* texels;
@@ -16,17 +15,33 @@ struct FloorTexture {
 // dv: texel ((v >> 16) mod S) x S + ((u >> 16) mod S) for a texture S =
 // 2^Bits wide. u and v are taken shifted left by 16 - Bits: (x >> 16) mod S
 // is then the top Bits of the shifted x, and the shifted steps wrap the
-// same way.
+// same way. The texel offsets of a group of pixels are worked out first,
+// then the pixels: the offsets do not depend on each other, and the
+// compiler works them out side by side.
 template <typename Layout, bool FullLight, int Bits>
 void TextureRow(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du,
                 uint32_t dv, uint32_t level) {
     constexpr int Up = 16 - Bits, Down = 32 - Bits;
+    constexpr int32_t Group = 8;
+    const auto offset = [](uint32_t us, uint32_t vs) { return (vs >> Down) << Bits | (us >> Down); };
+    const auto lit = [level](uint16_t texel) { return FullLight ? texel : Scale<Layout>(texel, level); };
     u <<= Up, v <<= Up, du <<= Up, dv <<= Up;
-    StepAlong(pixel, 1, count, [=](uint16_t* p, int32_t k) {
-        const uint32_t uk = u + static_cast<uint32_t>(k) * du, vk = v + static_cast<uint32_t>(k) * dv;
-        const uint16_t texel = texels[(vk >> Down) << Bits | (uk >> Down)];
-        *p = FullLight ? texel : Scale<Layout>(texel, level);
-    });
+    uint32_t us[Group], vs[Group], at[Group];
+    for (int32_t i = 0; i < Group; ++i) {
+        us[i] = u + static_cast<uint32_t>(i) * du;
+        vs[i] = v + static_cast<uint32_t>(i) * dv;
+    }
+    int32_t k = 0;
+    for (; k + Group <= count; k += Group, pixel += Group) {
+        for (int32_t i = 0; i < Group; ++i) {
+            at[i] = offset(us[i], vs[i]);
+            us[i] += Group * du;
+            vs[i] += Group * dv;
+        }
+#pragma GCC unroll 8
+        for (int32_t i = 0; i < Group; ++i) pixel[i] = lit(texels[at[i]]);
+    }
+    for (int32_t i = 0; k < count; ++k, ++i) pixel[i] = lit(texels[offset(us[i], vs[i])]);
 }
 
 template <typename Layout, bool FullLight>
