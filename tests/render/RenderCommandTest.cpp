@@ -131,26 +131,26 @@ INSTANTIATE_TEST_SUITE_P(Views, GoldenViewTest,
 
 class RenderCommandTest : public HeadlessTest {};
 
-TEST_F(RenderCommandTest, DoubledVideoModesDrawAtHalfTheWindowSize) {
+// One view of the hall of "TEST" in a video mode, read back from its file.
+void RenderHall(int video, Screenshot& shot) {
     TempDir dir;
     const std::string bmp = dir.folder() + "view.bmp";
-    const ProgramRun run = RunRender(std::string("--root '") + ZT_GAME_ROOT +
-                                     "' --level TEST --x 19968 --z 11776 --heading 0 --video 13 --out '" + bmp + "'");
+    const ProgramRun run = RunRender(std::string("--root '") + ZT_GAME_ROOT + "' --level TEST --x 19968 --z 11776 " +
+                                     "--heading 0 --video " + std::to_string(video) + " --out '" + bmp + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    Screenshot shot;
     ASSERT_TRUE(ReadScreenshot(bmp, shot));
+}
+
+TEST_F(RenderCommandTest, DoubledVideoModesDrawAtHalfTheWindowSize) {
+    Screenshot shot;
+    ASSERT_NO_FATAL_FAILURE(RenderHall(13, shot));
     EXPECT_EQ(shot.image.width, 320);  // 640 x 480 at scale 2
     EXPECT_EQ(shot.image.height, 240);
 }
 
 TEST_F(RenderCommandTest, TheColourTableIsTheLevelPaletteAsTheDisplayKeepsIt) {
-    TempDir dir;
-    const std::string bmp = dir.folder() + "view.bmp";
-    const ProgramRun run = RunRender(std::string("--root '") + ZT_GAME_ROOT +
-                                     "' --level TEST --x 19968 --z 11776 --heading 0 --video 0 --out '" + bmp + "'");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
     Screenshot shot;
-    ASSERT_TRUE(ReadScreenshot(bmp, shot));
+    ASSERT_NO_FATAL_FAILURE(RenderHall(0, shot));
     ResourceLibrary library(std::string(ZT_GAME_ROOT) + "/data/Zt.dat");
     const uint8_t* palette = getPalette("GAMEP1");  // 6-bit components
     for (int i = 0; i < 256; ++i) {

@@ -8,6 +8,14 @@
 
 namespace {
 
+// The black painted to cut a shape out of the top width x height corner
+// becomes see-through.
+void CutOutBlack(RgbaImage& picture, int width, int height) {
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            if (Opaque(picture, x, y) && Luminance(ColourAt(picture, x, y)) < 0.01f) MakeTransparent(picture, x, y);
+}
+
 void Keyed(DataSet& data, const std::string& name, const RgbaImage& picture) {
     data.sprite(name, picture, SpriteKeyed, Sizing::HalvedForQuality1);
 }
@@ -135,9 +143,7 @@ RgbaImage Key(Rgb metal) {
     Shaft(picture, 9, 22, 5, 7, metal);
     FillRect(picture, 18, 7, 19, 10, metal);
     FillRect(picture, 21, 7, 22, 9, metal);
-    for (int x = 0; x < 24; ++x)
-        for (int y = 0; y < 12; ++y)
-            if (Opaque(picture, x, y) && Luminance(ColourAt(picture, x, y)) < 0.01f) MakeTransparent(picture, x, y);
+    CutOutBlack(picture, 24, 12);
     return picture;
 }
 
@@ -155,9 +161,7 @@ RgbaImage Chalice() {
     Shaft(picture, 7, 8, 10, 20, hue::Gold);
     Shaft(picture, 3, 12, 20, 23, hue::Gold);
     Ellipse(picture, 8, 3, 6, 1.5f, hue::Blood);
-    for (int x = 0; x < 16; ++x)
-        for (int y = 0; y < 5; ++y)
-            if (Opaque(picture, x, y) && Luminance(ColourAt(picture, x, y)) < 0.01f) MakeTransparent(picture, x, y);
+    CutOutBlack(picture, 16, 5);
     return picture;
 }
 
