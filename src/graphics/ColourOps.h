@@ -6,12 +6,14 @@
 
 struct Layout555 {
     static constexpr uint32_t RedBlue = 0xFC1F;
+    static constexpr int RedShift = 10;  // red is every bit from here up
     static constexpr uint32_t Green = 0x03E0;
     static constexpr uint32_t Half = 0x3DEF;
 };
 
 struct Layout565 {
     static constexpr uint32_t RedBlue = 0xF81F;
+    static constexpr int RedShift = 11;
     static constexpr uint32_t Green = 0x07E0;
     static constexpr uint32_t Half = 0x7BEF;
 };
@@ -21,6 +23,23 @@ template <typename Layout>
 inline uint16_t Scale(uint32_t t, uint32_t level) {
     return static_cast<uint16_t>((((t & Layout::RedBlue) * level >> 5) & Layout::RedBlue) |
                                  (((t & Layout::Green) * level >> 5) & Layout::Green));
+}
+
+// Eight pixels side by side.
+using Pixels8 = uint16_t __attribute__((vector_size(16)));
+
+// Scale on eight pixels at once, field by field so that every product
+// fits in 16 bits (a field of at most 6 bits times at most 32). Fields
+// scaled apart give what Scale gives: there the blue product stays below
+// red, so it never carries into it.
+template <typename Layout>
+inline Pixels8 Scale8(Pixels8 t, uint16_t level) {
+    constexpr int RedShift = Layout::RedShift;
+    constexpr uint16_t Green = Layout::Green, Blue = Layout::RedBlue & 0x1F;
+    const Pixels8 red = ((t >> RedShift) * level >> 5) << RedShift;
+    const Pixels8 green = ((t & Green) * level >> 5) & Green;
+    const Pixels8 blue = (t & Blue) * level >> 5;
+    return red | green | blue;
 }
 
 template <typename Layout>
