@@ -18,7 +18,9 @@ struct FloorTexture {
 // 2^Bits wide. u and v are taken shifted left by 16 - Bits: (x >> 16) mod S
 // is then the top Bits of the shifted x, and the shifted steps wrap the
 // same way. Eight pixels go together: their texture coordinates step side
-// by side in two vectors of four, and the eight texels are lit together.
+// by side in two vectors of four; their texel offsets (below 2^16) are
+// packed into one vector of eight 16-bit lanes (the low half of each
+// 32-bit lane), read out from there, and the eight texels lit together.
 template <typename Layout, bool FullLight, int Bits>
 void TextureRow(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du,
                 uint32_t dv, uint32_t level) {
@@ -32,8 +34,10 @@ void TextureRow(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t
     for (; k + 8 <= count; k += 8, pixel += 8) {
         const Lanes a0 = (v0 >> Down) << Bits | (u0 >> Down), a1 = (v1 >> Down) << Bits | (u1 >> Down);
         u0 += 8 * du, v0 += 8 * dv, u1 += 8 * du, v1 += 8 * dv;
-        Pixels8 group = {texels[a0[0]], texels[a0[1]], texels[a0[2]], texels[a0[3]],
-                         texels[a1[0]], texels[a1[1]], texels[a1[2]], texels[a1[3]]};
+        const Pixels8 a = __builtin_shufflevector(reinterpret_cast<Pixels8>(a0), reinterpret_cast<Pixels8>(a1), 0, 2, 4,
+                                                  6, 8, 10, 12, 14);
+        Pixels8 group = {texels[a[0]], texels[a[1]], texels[a[2]], texels[a[3]],
+                         texels[a[4]], texels[a[5]], texels[a[6]], texels[a[7]]};
         if constexpr (!FullLight) group = Scale8<Layout>(group, static_cast<uint16_t>(level));
         std::memcpy(pixel, &group, sizeof group);
     }
