@@ -44,7 +44,7 @@ wait_exit() {
 # cleanup FOLDER PID...: removes the folder and kills what still runs.
 cleanup() {
   local folder=$1; shift
-  for p in "$@"; do kill -9 "$p" 2>/dev/null; done
+  for p in "$@"; do pkill -KILL -P "$p" 2>/dev/null; kill -9 "$p" 2>/dev/null; done
   rm -rf "$folder"
 }
 
@@ -56,5 +56,6 @@ start_game() {
   pid=
   trap 'cleanup "$game" $pid' EXIT
   export XDG_RUNTIME_DIR=$game/run
-  "$game/Zt" 2>"$game/stderr" & pid=$!
+  # The time limit makes sure no game outlives its test, whatever ends it.
+  timeout -s KILL 100 "$game/Zt" 2>"$game/stderr" & pid=$!
 }
