@@ -75,6 +75,8 @@ TEST_F(StartupTest, F12EndsTheGameAfterTheSceneIsCleanedUp) {
     EXPECT_EQ(machine().windowTitles, std::vector<std::string>{"Zt"});
     EXPECT_GE(machine().flips, 3);
     EXPECT_GE(machine().cursorCounter(), 0);  // visible again on the desktop
+    EXPECT_EQ(machine().cursorX(), 159);       // at the centre of 320 x 200
+    EXPECT_EQ(machine().cursorY(), 99);
     for (const char* name : {"BMP", "TEST", "ERROR", "SAVE"}) EXPECT_TRUE(folderMade(name, game)) << name;
     EXPECT_EQ(game.settings(), Installed);  // "Win" written back unchanged
 }

@@ -77,7 +77,6 @@ int32_t HeadlessPlatform::flip() {
     if (!surfaces_) return SurfaceFailed;
     if (primaryLost_ || backLost_) return SurfaceLost;
     ++flips;
-    lastFlipped = back_;
     return SurfaceOk;
 }
 

@@ -79,14 +79,12 @@ public:
     int locks = 0;
     int restores = 0;
     bool backBufferLocked = false;
-    std::vector<uint16_t> lastFlipped;  // the back buffer at the last flip
 
     int width() const { return width_; }
     int height() const { return height_; }
     int32_t bytePitch() const { return width_ * 2 + extraPitchBytes; }
     // Pixel (x, y) of the back buffer.
     uint16_t pixel(int x, int y) const;
-    const std::vector<uint16_t>& backBuffer() const { return back_; }
     int cursorX() const { return cursorX_; }
     int cursorY() const { return cursorY_; }
 
