@@ -1,6 +1,6 @@
 #pragma once
-// The game's application: its icon, and a start hook that builds the
-// game-wide objects and shows the first screen.
+// The game's application: its start hook builds the game-wide objects
+// and shows the first screen.
 
 #include "shell/Application.h"
 
@@ -10,6 +10,5 @@ public:
     // Writes the live view size back to the settings file.
     ~TGameApplication() override;
 
-    std::string icon() const override { return "ZTICO"; }
     void startHook() override;
 };

@@ -13,7 +13,6 @@ public:
     ~TApplication() override;
 
     intptr_t windowProcedure(const platform::Message& message) override;
-    std::string icon() const override { return "game_ico"; }
     // Sets up the display, then runs the start hook.
     void afterCreate() override;
 

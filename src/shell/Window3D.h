@@ -2,7 +2,6 @@
 // The root window class: one full-screen window whose messages reach the
 // object through WndProc.
 
-#include <string>
 
 #include "platform/Platform.h"
 
@@ -14,8 +13,6 @@ public:
     TWindow3D& operator=(const TWindow3D&) = delete;
 
     virtual intptr_t windowProcedure(const platform::Message& message);
-    // Name of the window's icon picture.
-    virtual std::string icon() const { return "#32512"; }
     // Makes the window (always the whole screen; x and y are not used) and
     // runs the after-create hook. 1 on success, 0 on failure.
     virtual int create(int x, int y, int width, int height, int showCommand);
