@@ -18,11 +18,16 @@ struct Layout565 {
     static constexpr uint32_t Half = 0x7BEF;
 };
 
-// t at light level L of 32 (32 leaves t unchanged).
+// t at light level L of 32 (32 leaves t unchanged; levels run 0 .. 32).
+// Green is moved up into the top half, so one multiply scales all three
+// fields: red and blue times at most 32 stay below bit 21, under green,
+// and green times at most 32 still fits in 32 bits.
 template <typename Layout>
 inline uint16_t Scale(uint32_t t, uint32_t level) {
-    return static_cast<uint16_t>((((t & Layout::RedBlue) * level >> 5) & Layout::RedBlue) |
-                                 (((t & Layout::Green) * level >> 5) & Layout::Green));
+    constexpr uint32_t Spread = Layout::RedBlue | Layout::Green << 16;
+    static_assert((Layout::RedBlue << 5) < (Layout::Green << 16 & -(Layout::Green << 16)));
+    const uint32_t x = ((t & Layout::RedBlue) | (t & Layout::Green) << 16) * level >> 5 & Spread;
+    return static_cast<uint16_t>(x | x >> 16);
 }
 
 // Eight pixels side by side.
