@@ -15,12 +15,6 @@ float EdgeWeight(float distance, float softness) { return std::clamp(0.5f - dist
 
 RgbaImage NewPicture(int width, int height) { return BlankImage(width, height, 0); }
 
-RgbaImage FilledPicture(int width, int height, Rgb colour) {
-    RgbaImage picture = NewPicture(width, height);
-    PaintEach(picture, [&](int, int) { return colour; });
-    return picture;
-}
-
 Rgb ColourAt(const RgbaImage& picture, int x, int y) {
     const uint8_t* pixel = picture.at(x, y);
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};

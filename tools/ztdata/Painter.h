@@ -9,7 +9,6 @@
 #include "Png.h"
 
 RgbaImage NewPicture(int width, int height);  // transparent black
-RgbaImage FilledPicture(int width, int height, Rgb colour);
 
 Rgb ColourAt(const RgbaImage& picture, int x, int y);
 bool Opaque(const RgbaImage& picture, int x, int y);

@@ -64,11 +64,6 @@ TextRenderer::~TextRenderer() {
     FT_Done_FreeType(face_->library);
 }
 
-int TextRenderer::capitalHeight() const {
-    if (FT_Load_Char(face_->face, 'H', FT_LOAD_RENDER) != 0) return 0;
-    return face_->face->glyph->bitmap_top;
-}
-
 Coverage TextRenderer::render(const std::string& utf8) const {
     std::vector<Placed> glyphs;
     int pen = 0, left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;

@@ -27,8 +27,6 @@ public:
 
     // One line of UTF-8 text, tightly around its ink but for the baseline.
     Coverage render(const std::string& utf8) const;
-    // Pixels from the baseline up to the top of a capital letter.
-    int capitalHeight() const;
 
 private:
     struct Face;
