@@ -30,6 +30,13 @@ wait_window() {
   return 1
 }
 
+# focus_window ID: no window manager hands out the keyboard focus, so put
+# the pointer on the window and give it the focus.
+focus_window() {
+  xdotool mousemove --window "$1" 20 20
+  xdotool windowfocus "$1"
+}
+
 # wait_exit PID SECONDS: the exit code, or 255 after killing it at the limit.
 wait_exit() {
   local i

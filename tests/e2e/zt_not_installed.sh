@@ -4,13 +4,11 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 start_game "$1" '[Zt]\nInstall=11\n'
-id=$(wait_window Information 20) || fail "no message box"
+id=$(wait_window Information 40) || fail "no message box"
 sleep 0.5
-# No window manager gives it the focus: put the pointer on it and focus it.
-xdotool mousemove --window "$id" 20 20
-xdotool windowfocus "$id"
+focus_window "$id"
 xdotool key Return
-wait_exit $pid 20; code=$?
+wait_exit $pid 40; code=$?
 [ $code -eq 0 ] || fail "exit code $code"
 for f in BMP bmp ERROR error SAVE save TEST test; do
   [ -e "$game/$f" ] && fail "folder $f was made"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "GameRoot.h"
 #include "Png.h"
 #include "graphics/FrameBufferView.h"
 #include "main/headless/HeadlessGame.h"
@@ -58,7 +59,7 @@ protected:
 
 TEST_P(DoorGoldenTest, HalfOpenDoorMatchesItsPicture) {
     const DoorCase& c = GetParam();
-    ConfigureFor(std::string(ZT_GAME_ROOT) + "/");
+    ConfigureFor(GameRoot() + "/");
     RgbaImage frame;
     {
         // The hall's west wall in "TEST": the wooden door in its recess.

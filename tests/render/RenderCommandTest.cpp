@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "GameRoot.h"
 #include "Png.h"
 #include "resources/LittleEndian.h"
 #include "resources/ResourceGetters.h"
@@ -93,7 +94,7 @@ TEST_P(GoldenViewTest, MatchesItsPicture) {
     std::snprintf(arguments, sizeof arguments,
                   "--root '%s' --level %s --x %d --z %d --heading %d --pitch %d --video %d --view-size 32 "
                   "--pixel-format %s --out '%s'",
-                  ZT_GAME_ROOT, view.level, view.x, view.z, view.heading, view.pitch, mode.video,
+                  GameRoot().c_str(), view.level, view.x, view.z, view.heading, view.pitch, mode.video,
                   rgb555 ? "555" : "565", bmp.c_str());
     const ProgramRun run = RunRender(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -135,7 +136,7 @@ class RenderCommandTest : public HeadlessTest {};
 void RenderHall(int video, Screenshot& shot) {
     TempDir dir;
     const std::string bmp = dir.folder() + "view.bmp";
-    const ProgramRun run = RunRender(std::string("--root '") + ZT_GAME_ROOT + "' --level TEST --x 19968 --z 11776 " +
+    const ProgramRun run = RunRender(std::string("--root '") + GameRoot() + "' --level TEST --x 19968 --z 11776 " +
                                      "--heading 0 --video " + std::to_string(video) + " --out '" + bmp + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_TRUE(ReadScreenshot(bmp, shot));
@@ -151,7 +152,7 @@ TEST_F(RenderCommandTest, DoubledVideoModesDrawAtHalfTheWindowSize) {
 TEST_F(RenderCommandTest, TheColourTableIsTheLevelPaletteAsTheDisplayKeepsIt) {
     Screenshot shot;
     ASSERT_NO_FATAL_FAILURE(RenderHall(0, shot));
-    ResourceLibrary library(std::string(ZT_GAME_ROOT) + "/data/Zt.dat");
+    ResourceLibrary library(GameRoot() + "/data/Zt.dat");
     const uint8_t* palette = getPalette("GAMEP1");  // 6-bit components
     for (int i = 0; i < 256; ++i) {
         const uint8_t expected[4] = {static_cast<uint8_t>(palette[i * 3 + 2] * 4),
@@ -162,7 +163,7 @@ TEST_F(RenderCommandTest, TheColourTableIsTheLevelPaletteAsTheDisplayKeepsIt) {
 }
 
 TEST_F(RenderCommandTest, BadCommandLinesAreRefusedWithTheUsage) {
-    const std::string root = std::string("--root '") + ZT_GAME_ROOT + "' ";
+    const std::string root = std::string("--root '") + GameRoot() + "' ";
     const std::string place = "--x 19968 --z 11776 --heading 0 ";
     struct Case {
         std::string arguments;
@@ -188,7 +189,7 @@ TEST_F(RenderCommandTest, BadCommandLinesAreRefusedWithTheUsage) {
 
 TEST_F(RenderCommandTest, AMissingLevelIsReportedLikeTheGameReportsIt) {
     TempDir dir;
-    const ProgramRun run = RunRender(std::string("--root '") + ZT_GAME_ROOT +
+    const ProgramRun run = RunRender(std::string("--root '") + GameRoot() +
                                      "' --level NOSUCH --x 0 --z 0 --heading 0 --out '" + dir.folder() + "x.bmp'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("nosuch.lv"), std::string::npos) << run.output;
