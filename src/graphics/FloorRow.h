@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include "graphics/ColourOps.h"
+#include "graphics/FloorRowWide.h"
+#include "graphics/WideVectors.h"
 
 struct FloorTexture {
-    const uint16_t* texels;
+    const uint16_t* texels;  // with one spare texel after the last (see FloorRowWide.h)
     int32_t bits;  // 6, 7 or 8 when the texture (64, 128 or 256 wide) is painted,
                    // else 0
 };
@@ -51,7 +53,9 @@ void TextureRow(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t
 template <typename Layout, bool FullLight>
 void TextureRow(const FloorTexture& t, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
                 uint32_t level) {
-    if (t.bits == 6)
+    if (WideVectors())
+        TextureRowWide<Layout, FullLight>(t.texels, t.bits, pixel, count, u, v, du, dv, level);
+    else if (t.bits == 6)
         TextureRow<Layout, FullLight, 6>(t.texels, pixel, count, u, v, du, dv, level);
     else if (t.bits == 7)
         TextureRow<Layout, FullLight, 7>(t.texels, pixel, count, u, v, du, dv, level);

@@ -36,7 +36,7 @@ bool SpriteFits(const StoredSpriteHeader& header, int64_t available) {
 }
 
 int64_t SpriteBlockSize(int64_t pixelBytes) {
-    int64_t rounded = (pixelBytes + BlockAlignment - 1) / BlockAlignment * BlockAlignment;
+    int64_t rounded = (pixelBytes + 2 + BlockAlignment - 1) / BlockAlignment * BlockAlignment;
     return static_cast<int64_t>(sizeof(Sprite)) + rounded;
 }
 

@@ -56,7 +56,8 @@ void WriteSpriteHeader(uint8_t* bytes, const StoredSpriteHeader& header);
 bool SpriteFits(const StoredSpriteHeader& header, int64_t available);
 
 // Bytes of memory a sprite with `pixelBytes` bytes of pixels takes, header
-// included, rounded so that the next block part stays aligned.
+// included, rounded so that the next block part stays aligned. One spare
+// pixel follows the pixels: the floor fill reads texels in pairs.
 int64_t SpriteBlockSize(int64_t pixelBytes);
 
 // Lays a sprite with the stored header's fields into memory at `place`

@@ -1,7 +1,8 @@
 // The floor row's texture and the depth runs of the floor fill against the
 // plain formulas: random texel coordinates, steps and row lengths for every
-// painted texture size, fully lit and darker, in both pixel layouts; depth
-// runs of every length up to a few dozen.
+// painted texture size, fully lit and darker, in both pixel layouts and
+// with both vector widths the processor offers; depth runs of every length
+// up to a few dozen.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "PlainColour.h"
 #include "graphics/FillTarget.h"
 #include "graphics/FloorRow.h"
+#include "graphics/WideVectors.h"
 
 namespace {
 
@@ -25,12 +27,12 @@ uint16_t PlainFloorTexel(const std::vector<uint16_t>& texels, int size, uint32_t
 template <typename Layout, bool FullLight>
 void ExpectRowsAsPlain(int bits, std::mt19937& random) {
     const int size = 1 << bits;
-    std::vector<uint16_t> texels(static_cast<size_t>(size * size));
+    std::vector<uint16_t> texels(static_cast<size_t>(size * size) + 1);  // and the spare texel
     for (uint16_t& t : texels) t = static_cast<uint16_t>(random());
     const FloorTexture texture{texels.data(), bits};
     for (int round = 0; round < 100; ++round) {
         const uint32_t u = random(), v = random(), du = random() >> (random() % 32), dv = random() >> (random() % 32);
-        const int count = static_cast<int>(random() % 700);
+        const int count = static_cast<int>(random() % (round % 2 ? 40 : 700));
         const uint32_t level = FullLight ? 32 : random() % 32;
         std::vector<uint16_t> row(static_cast<size_t>(count) + 2, 0xABCD);
         TextureRow<Layout, FullLight>(texture, row.data() + 1, count, u, v, du, dv, level);
@@ -47,12 +49,18 @@ void ExpectRowsAsPlain(int bits, std::mt19937& random) {
 
 TEST(FloorRowTest, TexelsWrapLikeThePlainFormula) {
     std::mt19937 random(7);
-    for (int bits : {6, 7, 8}) {
-        ExpectRowsAsPlain<Layout555, true>(bits, random);
-        ExpectRowsAsPlain<Layout555, false>(bits, random);
-        ExpectRowsAsPlain<Layout565, true>(bits, random);
-        ExpectRowsAsPlain<Layout565, false>(bits, random);
+    for (bool wide : {false, true}) {
+        if (wide && !ProcessorHasWideVectors()) continue;
+        SetWideVectors(wide);
+        for (int bits : {6, 7, 8}) {
+            SCOPED_TRACE(wide ? "256-bit vectors" : "128-bit vectors");
+            ExpectRowsAsPlain<Layout555, true>(bits, random);
+            ExpectRowsAsPlain<Layout555, false>(bits, random);
+            ExpectRowsAsPlain<Layout565, true>(bits, random);
+            ExpectRowsAsPlain<Layout565, false>(bits, random);
+        }
     }
+    SetWideVectors(ProcessorHasWideVectors());
 }
 
 TEST(FloorRowTest, DepthRunsSetExactlyTheirDepths) {
