@@ -27,7 +27,7 @@ void DrawColumns(const PolygonOutline& outline, const LitTexture& texture, const
     const ptrdiff_t pitch = FramePitch();
     const auto paint = [&](const LitSpan* spans, int32_t count) {
         if constexpr (Mode == SpanMode::Opaque)
-            PaintOpaqueRun<Layout>(texture, spans, count, pitch);
+            PaintOpaqueRun<Layout>(texture, spans, count, pitch, clip.x1);
         else
             PaintTestedRun<Layout, Mode == SpanMode::Translucent>(texture, spans, count, pitch);
     };

@@ -1,13 +1,11 @@
 #include "graphics/FloorRowWide.h"
 
-#include <immintrin.h>
-
-#include "graphics/ColourOps.h"
+#include "graphics/WideTexels.h"
 
 // Every function here runs only when WideVectors() is true.
 namespace {
 
-using Vector = __m256i;
+using wide::Vector;
 
 // The texel offsets of eight pixels, u and v shifted left by 16 - Bits:
 // the top Bits of v times the width plus the top Bits of u.
@@ -15,28 +13,6 @@ template <int Bits>
 __attribute__((target("avx2"))) inline Vector Offsets(Vector u, Vector v) {
     constexpr int Down = 32 - Bits;
     return _mm256_or_si256(_mm256_slli_epi32(_mm256_srli_epi32(v, Down), Bits), _mm256_srli_epi32(u, Down));
-}
-
-// The eight texels at `offsets`, each in the low half of its 32-bit lane
-// (the gather reads the texel after each one too).
-__attribute__((target("avx2"))) inline Vector Gather(const uint16_t* texels, Vector offsets) {
-    const Vector pairs = _mm256_i32gather_epi32(reinterpret_cast<const int*>(texels), offsets, 2);
-    return _mm256_and_si256(pairs, _mm256_set1_epi32(0xFFFF));
-}
-
-// Scale8 of ColourOps.h on sixteen pixels, the same steps in the same
-// 16-bit lanes.
-template <typename Layout>
-__attribute__((target("avx2"))) inline Vector Scale16(Vector t, Vector level) {
-    constexpr int RedShift = Layout::RedShift;
-    const Vector green = _mm256_set1_epi16(static_cast<int16_t>(Layout::Green));
-    const Vector blue = _mm256_set1_epi16(static_cast<int16_t>(Layout::RedBlue & 0x1F));
-    const Vector r = _mm256_mullo_epi16(_mm256_srli_epi16(t, RedShift), level);
-    const Vector g = _mm256_mullo_epi16(_mm256_and_si256(t, green), level);
-    const Vector b = _mm256_mullo_epi16(_mm256_and_si256(t, blue), level);
-    return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_srli_epi16(r, 5), RedShift),
-                                           _mm256_and_si256(_mm256_srli_epi16(g, 5), green)),
-                           _mm256_srli_epi16(b, 5));
 }
 
 // The sixteen pixels from pixel k of the row on.
@@ -50,10 +26,8 @@ __attribute__((target("avx2"))) inline void Sixteen(const uint16_t* texels, uint
                                        _mm256_mullo_epi32(first, _mm256_set1_epi32(static_cast<int32_t>(dv))));
     const Vector u1 = _mm256_add_epi32(u0, _mm256_set1_epi32(static_cast<int32_t>(8 * du)));
     const Vector v1 = _mm256_add_epi32(v0, _mm256_set1_epi32(static_cast<int32_t>(8 * dv)));
-    const Vector low = Gather(texels, Offsets<Bits>(u0, v0)), high = Gather(texels, Offsets<Bits>(u1, v1));
-    // The pack works within 128-bit halves: put its quarters back in order.
-    Vector group = _mm256_permute4x64_epi64(_mm256_packus_epi32(low, high), 0xD8);
-    if constexpr (!FullLight) group = Scale16<Layout>(group, level);
+    Vector group = wide::Pack(wide::Gather(texels, Offsets<Bits>(u0, v0)), wide::Gather(texels, Offsets<Bits>(u1, v1)));
+    if constexpr (!FullLight) group = wide::Scale16<Layout>(group, level);
     _mm256_storeu_si256(reinterpret_cast<Vector*>(pixel), group);
 }
 

@@ -9,7 +9,9 @@
 #include "graphics/ColumnRun.h"
 #include "graphics/FillTarget.h"
 #include "graphics/LitSpan.h"
+#include "graphics/OpaqueRunWide.h"
 #include "graphics/StridedSteps.h"
+#include "graphics/WideVectors.h"
 
 namespace litspan {
 
@@ -55,10 +57,16 @@ void OpaqueBands(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdi
 
 }  // namespace litspan
 
-// A run of wall or door columns.
+// A run of wall or door columns, none right of lastColumn.
 template <typename Layout>
-void PaintOpaqueRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
+void PaintOpaqueRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch, int32_t lastColumn) {
     using namespace litspan;
+    if (WideVectors() && t.squareBits != 0) {
+        const int32_t painted = PaintOpaqueRunWide<Layout>(t, spans, count, lastColumn);
+        spans += painted;
+        count -= painted;
+        if (count == 0) return;
+    }
     switch (t.squareBits) {
         case 6:
             return OpaqueBands<Layout, 6>(t, spans, count, pitch);

@@ -1,7 +1,7 @@
 // The wall and sprite fill against a plain pixel-by-pixel drawing of the
 // same outline: random polygons, textures, flags, depths, light levels and
 // clip rectangles over random frames and depth buffers, in both pixel
-// formats. The fill draws its columns in bands and with unrolled, pointer
+// formats and with both vector widths the processor offers. The fill draws its columns in bands and with unrolled, pointer
 // stepping loops and shortened colour arithmetic; the plain drawing takes
 // each pixel on its own, with every texel read checked and the colour
 // arithmetic spelled out, and must give the same frame and depth buffer.
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "GraphicsTestSupport.h"
@@ -29,6 +30,7 @@ using zttest::MakeSprite;
 using zttest::OwnedSprite;
 using zttest::PlainBlend;
 using zttest::PlainScale;
+using zttest::WideVectorsFor;
 
 template <typename Layout>
 struct PlainLitDrawing {
@@ -117,7 +119,9 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-class FillPolygonLitReferenceTest : public zttest::GraphicsTest, public ::testing::WithParamInterface<bool> {
+// Parameters: 5-5-5 pixels (else 5-6-5), 256-bit vectors (else 128-bit).
+class FillPolygonLitReferenceTest : public zttest::GraphicsTest,
+                                    public ::testing::WithParamInterface<std::tuple<bool, bool>> {
 protected:
     static constexpr int Width = 320, Height = 201;  // an odd height has a spare depth row
 
@@ -190,7 +194,10 @@ protected:
 };
 
 TEST_P(FillPolygonLitReferenceTest, RandomPolygonsMatchThePlainDrawing) {
-    OpenScreen(Width, Height, GetParam());
+    const auto [rgb555, wideVectors] = GetParam();
+    if (wideVectors && !ProcessorHasWideVectors()) GTEST_SKIP() << "the processor has no AVX2";
+    const WideVectorsFor chosen(wideVectors);
+    OpenScreen(Width, Height, rgb555);
     light.LightEdge = 300;
     light.LightStep = 200;  // levels 32 down to 0 within depths 0..6700
     int changed = 0;
@@ -208,7 +215,7 @@ TEST_P(FillPolygonLitReferenceTest, RandomPolygonsMatchThePlainDrawing) {
         const Snapshot drawn = take();
         changed += drawn == before ? 0 : 1;
         put(before);
-        if (GetParam())
+        if (rgb555)
             DrawPlain<Layout555>(*screen, outline.data(), *sprite, t, count);
         else
             DrawPlain<Layout565>(*screen, outline.data(), *sprite, t, count);
@@ -218,6 +225,7 @@ TEST_P(FillPolygonLitReferenceTest, RandomPolygonsMatchThePlainDrawing) {
     EXPECT_GT(changed, 300);  // more than half of the polygons draw something
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFormats, FillPolygonLitReferenceTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothFormatsAndWidths, FillPolygonLitReferenceTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 }  // namespace

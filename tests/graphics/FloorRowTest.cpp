@@ -12,7 +12,7 @@
 #include "PlainColour.h"
 #include "graphics/FillTarget.h"
 #include "graphics/FloorRow.h"
-#include "graphics/WideVectors.h"
+#include "GraphicsTestSupport.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(FloorRowTest, TexelsWrapLikeThePlainFormula) {
     std::mt19937 random(7);
     for (bool wide : {false, true}) {
         if (wide && !ProcessorHasWideVectors()) continue;
-        SetWideVectors(wide);
+        const zttest::WideVectorsFor chosen(wide);
         for (int bits : {6, 7, 8}) {
             SCOPED_TRACE(wide ? "256-bit vectors" : "128-bit vectors");
             ExpectRowsAsPlain<Layout555, true>(bits, random);
@@ -60,7 +60,6 @@ TEST(FloorRowTest, TexelsWrapLikeThePlainFormula) {
             ExpectRowsAsPlain<Layout565, false>(bits, random);
         }
     }
-    SetWideVectors(ProcessorHasWideVectors());
 }
 
 TEST(FloorRowTest, DepthRunsSetExactlyTheirDepths) {
