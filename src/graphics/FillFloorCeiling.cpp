@@ -12,6 +12,7 @@
 #include "graphics/FloorRow.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/LightLevel.h"
+#include "graphics/PairDivision.h"
 #include "graphics/PixelFormat.h"
 #include "graphics/ScreenBitmap.h"
 #include "graphics/TextureEffect.h"
@@ -43,7 +44,8 @@ struct FloorPlane {
     int32_t A, B, C, D, E, F;  // u = (B sx + A) / r + C, v = (E sx + D) / r + F
 
     EdgeRecord record(int32_t sx, int32_t r) const {
-        const int32_t u = (B * sx + A) / r + C, v = (E * sx + D) / r + F;
+        const QuotientPair q = DividePair(B * sx + A, E * sx + D, r);
+        const int32_t u = q.first + C, v = q.second + F;
         return EdgeRecord{static_cast<int16_t>(sx + centre), std::clamp(u, 0, W1), std::clamp(v, 0, W1)};
     }
 };

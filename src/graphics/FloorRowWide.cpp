@@ -27,7 +27,7 @@ __attribute__((target("avx2"))) inline void Sixteen(const uint16_t* texels, uint
     const Vector u1 = _mm256_add_epi32(u0, _mm256_set1_epi32(static_cast<int32_t>(8 * du)));
     const Vector v1 = _mm256_add_epi32(v0, _mm256_set1_epi32(static_cast<int32_t>(8 * dv)));
     Vector group = wide::Pack(wide::Gather(texels, Offsets<Bits>(u0, v0)), wide::Gather(texels, Offsets<Bits>(u1, v1)));
-    if constexpr (!FullLight) group = wide::Scale16<Layout>(group, level);
+    if constexpr (!FullLight) group = wide::ScaleBelowFull16<Layout>(group, level);
     _mm256_storeu_si256(reinterpret_cast<Vector*>(pixel), group);
 }
 

@@ -2,7 +2,8 @@
 // The floor row of FloorRow.h sixteen pixels at a time on processors with
 // AVX2 (see WideVectors.h): the sixteen texels are gathered by two 32-bit
 // gathers, so the texture must have one spare texel after its last (every
-// sprite block and effect picture has).
+// sprite block and effect picture has). Rows not fully lit come at
+// levels 0 .. 31 (a fully lit row takes FullLight).
 
 #include <cstdint>
 

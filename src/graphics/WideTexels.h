@@ -26,19 +26,28 @@ __attribute__((target("avx2"))) inline Vector Pack(Vector low, Vector high) {
     return _mm256_permute4x64_epi64(_mm256_packus_epi32(low, high), 0xD8);
 }
 
-// Scale8 of ColourOps.h on sixteen pixels, the same steps in the same
-// 16-bit lanes; each lane has its own level.
+// Scale of ColourOps.h on sixteen pixels at levels 0 .. 31, each lane
+// with its own level L. One high-half multiply by L << 11 (which fits in 16
+// bits below level 32) scales a field f at bit p of the masked pixel to
+// f L 2^(p - 5): floor(f L / 32) at bit p, and the rest of the product
+// below p, where the mask drops it. Red and blue go in one multiply: red's
+// product is a whole multiple of 2^16 before the shift and cannot carry
+// into blue, and both stay within 16 bits (63 x 31 x 32 at most for red).
+template <typename Layout>
+__attribute__((target("avx2"))) inline Vector ScaleBelowFull16(Vector t, Vector level) {
+    const Vector multiplier = _mm256_slli_epi16(level, 11);
+    const Vector redBlue = _mm256_set1_epi16(static_cast<int16_t>(Layout::RedBlue));
+    const Vector green = _mm256_set1_epi16(static_cast<int16_t>(Layout::Green));
+    const Vector rb = _mm256_and_si256(_mm256_mulhi_epu16(_mm256_and_si256(t, redBlue), multiplier), redBlue);
+    const Vector g = _mm256_and_si256(_mm256_mulhi_epu16(_mm256_and_si256(t, green), multiplier), green);
+    return _mm256_or_si256(rb, g);
+}
+
+// The same at levels 0 .. 32: level 32 leaves a pixel as it is.
 template <typename Layout>
 __attribute__((target("avx2"))) inline Vector Scale16(Vector t, Vector level) {
-    constexpr int RedShift = Layout::RedShift;
-    const Vector green = _mm256_set1_epi16(static_cast<int16_t>(Layout::Green));
-    const Vector blue = _mm256_set1_epi16(static_cast<int16_t>(Layout::RedBlue & 0x1F));
-    const Vector r = _mm256_mullo_epi16(_mm256_srli_epi16(t, RedShift), level);
-    const Vector g = _mm256_mullo_epi16(_mm256_and_si256(t, green), level);
-    const Vector b = _mm256_mullo_epi16(_mm256_and_si256(t, blue), level);
-    return _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi16(_mm256_srli_epi16(r, 5), RedShift),
-                                           _mm256_and_si256(_mm256_srli_epi16(g, 5), green)),
-                           _mm256_srli_epi16(b, 5));
+    const Vector full = _mm256_cmpeq_epi16(level, _mm256_set1_epi16(32));
+    return _mm256_blendv_epi8(ScaleBelowFull16<Layout>(t, level), t, full);
 }
 
 }  // namespace wide
