@@ -11,6 +11,7 @@
 #include "graphics/FillTarget.h"
 #include "graphics/FloorRow.h"
 #include "graphics/GraphicsState.h"
+#include "graphics/HeldDepths.h"
 #include "graphics/LightLevel.h"
 #include "graphics/PairDivision.h"
 #include "graphics/PixelFormat.h"
@@ -109,12 +110,13 @@ Walk WalkEdges(const FloorPlane& plane, int32_t farthest, int32_t nearest, int32
     return walk;
 }
 
-// One row from xl to xr: texture (or black at level 0), then depth.
+// One row from xl to xr: texture (or black at level 0); returns the row's
+// depths (none when the row draws nothing).
 template <typename Layout>
-void DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, EdgeRecord left, EdgeRecord right,
-             int32_t level, uint16_t depth) {
+DepthRun DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, EdgeRecord left, EdgeRecord right,
+                 int32_t level, uint16_t depth) {
     int32_t xl = left.x, xr = right.x;
-    if (clip.x0 > xr || xl > clip.x1 || xl >= xr) return;
+    if (clip.x0 > xr || xl > clip.x1 || xl >= xr) return DepthRun{};
     const int32_t step = 65536 / (xr - xl);
     const auto du = static_cast<uint32_t>((right.u - left.u) * step), dv = static_cast<uint32_t>((right.v - left.v) * step);
     auto u = static_cast<uint32_t>(left.u * 65536), v = static_cast<uint32_t>(left.v * 65536);
@@ -131,8 +133,7 @@ void DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, EdgeRecord 
         TextureRow<Layout, true>(t, pixel, xr - xl + 1, u, v, du, dv, 32);
     else if (t.bits != 0)
         TextureRow<Layout, false>(t, pixel, xr - xl, u, v, du, dv, static_cast<uint32_t>(level));
-    // Floors and ceilings set depth without testing it.
-    SetDepths(DepthAt(xl, y / 2), xr - xl + 1, depth);
+    return DepthRun{y / 2, xl, xr + 1, depth};
 }
 
 // Textures 64, 128 or 256 wide are painted (they must be as tall as wide,
@@ -159,12 +160,14 @@ void DrawRows(const FloorPlane& plane, const FillClip& clip, const FloorTexture&
     const int32_t zNear = plane.vertices[nearest].z, zFar = plane.vertices[farthest].z;
     const int32_t lightStep = (zFar - zNear) * 65536 / rows;
     int32_t lightDepth = zNear * 65536 + (rows - 1) * lightStep;
+    HeldDepths held;
     for (int32_t i = 0; i < rows; ++i, lightDepth -= lightStep) {
         const int32_t y = start + i * plane.rowStep;
         if (y < clip.y0 || y > clip.y1) continue;
-        DrawRow<Layout>(texture, clip, y, left[i], right[i], FloorLightLevel((lightDepth + 0x8000) >> 16),
-                        static_cast<uint16_t>(depths[i]));
+        held.add(DrawRow<Layout>(texture, clip, y, left[i], right[i], FloorLightLevel((lightDepth + 0x8000) >> 16),
+                                 static_cast<uint16_t>(depths[i])));
     }
+    held.flush();
 }
 
 }  // namespace

@@ -22,10 +22,17 @@ inline uint16_t* DepthAt(int32_t x, int32_t r) { return DepthBuffer.rows[static_
 
 inline ptrdiff_t DepthPitch() { return DepthBuffer.width; }
 
-// Sets `count` depths from p on to `depth`, eight to a store.
+// Sets `count` depths from p on to `depth`, eight to a store; past the
+// first eight, the last store ends at the last depth and may overlap the
+// one before it.
 inline void SetDepths(uint16_t* p, int32_t count, uint16_t depth) {
     const uint64_t four = depth * uint64_t{0x0001000100010001};
     const uint64_t eight[2] = {four, four};
-    for (int32_t eights = count / 8; eights > 0; --eights, p += 8) std::memcpy(p, eight, sizeof eight);
-    for (int32_t rest = count % 8; rest > 0; --rest) *p++ = depth;
+    if (count < 8) {
+        for (int32_t k = 0; k < count; ++k) p[k] = depth;
+        return;
+    }
+    uint16_t* const last = p + count - 8;
+    for (; p < last; p += 8) std::memcpy(p, eight, sizeof eight);
+    std::memcpy(last, eight, sizeof eight);
 }
