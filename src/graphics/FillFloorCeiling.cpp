@@ -9,26 +9,17 @@
 #include "graphics/ColourOps.h"
 #include "graphics/FillClip.h"
 #include "graphics/FillTarget.h"
+#include "graphics/FloorEdgeRows.h"
 #include "graphics/FloorRow.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/HeldDepths.h"
 #include "graphics/LightLevel.h"
-#include "graphics/PairDivision.h"
 #include "graphics/PixelFormat.h"
 #include "graphics/ScreenBitmap.h"
 #include "graphics/TextureEffect.h"
 #include "resources/Sprite.h"
 
 namespace {
-
-// A floor or ceiling covers at most this many rows.
-constexpr int32_t MaxFloorRows = 768;
-
-struct EdgeRecord {
-    int16_t x;  // screen column
-    int32_t u;  // texel column
-    int32_t v;  // texel row
-};
 
 // The plane in view: its height scaled by the projection, the row step away
 // from the horizon, the near limit, and the texel of a row and column.
@@ -40,15 +31,7 @@ struct FloorPlane {
     int32_t N;
     int32_t rowStep;
     int32_t horizon;
-    int32_t centre;
-    int32_t W1;
-    int32_t A, B, C, D, E, F;  // u = (B sx + A) / r + C, v = (E sx + D) / r + F
-
-    EdgeRecord record(int32_t sx, int32_t r) const {
-        const QuotientPair q = DividePair(B * sx + A, E * sx + D, r);
-        const int32_t u = q.first + C, v = q.second + F;
-        return EdgeRecord{static_cast<int16_t>(sx + centre), std::clamp(u, 0, W1), std::clamp(v, 0, W1)};
-    }
+    FloorMapping mapping;
 };
 
 // The texture mapping constants from vertices 0, 1 and 3; false when the
@@ -57,16 +40,17 @@ bool MapTexture(FloorPlane& plane, int32_t textureWidth) {
     const PolygonVertex* q = plane.vertices;
     const int32_t dx1 = q[1].x - q[0].x, dz1 = q[1].z - q[0].z, dx3 = q[3].x - q[0].x, dz3 = q[3].z - q[0].z;
     const int32_t y0 = q[0].y, P2 = plane.P >> 15;
-    plane.W1 = std::max(textureWidth - 1, 0);
-    if (plane.W1 == 0) return true;  // never painted: only the depth is drawn
-    const int32_t det = (dx1 * dz3 - dz1 * dx3) / plane.W1;
+    FloorMapping& m = plane.mapping;
+    m.W1 = std::max(textureWidth - 1, 0);
+    if (m.W1 == 0) return true;  // never painted: only the depth is drawn
+    const int32_t det = (dx1 * dz3 - dz1 * dx3) / m.W1;
     if (det == 0) return false;
-    plane.A = -dx3 * y0 * P2 / det;
-    plane.B = dz3 * y0 / det;
-    plane.C = (dx3 * q[0].z - dz3 * q[0].x) / det;
-    plane.D = dx1 * y0 * P2 / det;
-    plane.E = -dz1 * y0 / det;
-    plane.F = (dz1 * q[0].x - dx1 * q[0].z) / det;
+    m.A = -dx3 * y0 * P2 / det;
+    m.B = dz3 * y0 / det;
+    m.C = (dx3 * q[0].z - dz3 * q[0].x) / det;
+    m.D = dx1 * y0 * P2 / det;
+    m.E = -dz1 * y0 / det;
+    m.F = (dz1 * q[0].x - dx1 * q[0].z) / det;
     return true;
 }
 
@@ -76,10 +60,9 @@ struct Walk {
 };
 
 // Walks the outline from the farthest vertex to the nearest in one
-// direction, recording each row's edge (and, when asked, its depth). Edges
-// are cut at the near limit; rows past MaxFloorRows are not recorded.
-Walk WalkEdges(const FloorPlane& plane, int32_t farthest, int32_t nearest, int32_t direction, EdgeRecord* records,
-               int32_t* depths) {
+// direction, recording each row's edge and depth. Edges are cut at the near
+// limit; rows past MaxFloorRows are not recorded.
+Walk WalkEdges(const FloorPlane& plane, int32_t farthest, int32_t nearest, int32_t direction, EdgeRows& rows) {
     Walk walk;
     bool first = true;
     const PolygonVertex* q = plane.vertices;
@@ -99,13 +82,10 @@ Walk WalkEdges(const FloorPlane& plane, int32_t farthest, int32_t nearest, int32
         if (first) walk.startRow = plane.horizon + ra;
         first = false;
         const int32_t sxa = plane.P / za * xa, sxb = plane.P / zb * xb;
-        const int32_t dsx = (sxb - sxa) / count, dz = (zb - za) * 65536 / count;
-        int32_t sx = sxa, z = za * 65536;
-        for (int32_t k = 0; k < count && walk.rows < MaxFloorRows; ++k, ++walk.rows, sx += dsx, z += dz) {
-            const int32_t r = ra + k * plane.rowStep;
-            records[walk.rows] = plane.record(sx >> 15, r == 0 ? 1 : r);
-            if (depths != nullptr) depths[walk.rows] = z >> 16;
-        }
+        const EdgeRun run{ra, plane.rowStep, sxa, (sxb - sxa) / count, za * 65536, (zb - za) * 65536 / count};
+        const int32_t recorded = std::min(count, MaxFloorRows - walk.rows);
+        RecordEdgeRows(plane.mapping, run, recorded, rows, walk.rows);
+        walk.rows += recorded;
     }
     return walk;
 }
@@ -113,13 +93,14 @@ Walk WalkEdges(const FloorPlane& plane, int32_t farthest, int32_t nearest, int32
 // One row from xl to xr: texture (or black at level 0); returns the row's
 // depths (none when the row draws nothing).
 template <typename Layout>
-DepthRun DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, EdgeRecord left, EdgeRecord right,
-                 int32_t level, uint16_t depth) {
-    int32_t xl = left.x, xr = right.x;
+DepthRun DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, const EdgeRows& left, const EdgeRows& right,
+                 int32_t i, int32_t level) {
+    int32_t xl = left.x[i], xr = right.x[i];
     if (clip.x0 > xr || xl > clip.x1 || xl >= xr) return DepthRun{};
     const int32_t step = 65536 / (xr - xl);
-    const auto du = static_cast<uint32_t>((right.u - left.u) * step), dv = static_cast<uint32_t>((right.v - left.v) * step);
-    auto u = static_cast<uint32_t>(left.u * 65536), v = static_cast<uint32_t>(left.v * 65536);
+    const auto du = static_cast<uint32_t>((right.u[i] - left.u[i]) * step);
+    const auto dv = static_cast<uint32_t>((right.v[i] - left.v[i]) * step);
+    auto u = static_cast<uint32_t>(left.u[i] * 65536), v = static_cast<uint32_t>(left.v[i] * 65536);
     xr = std::min(xr, clip.x1);
     if (xl < clip.x0) {
         u += static_cast<uint32_t>(clip.x0 - xl) * du;
@@ -133,7 +114,7 @@ DepthRun DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, EdgeRec
         TextureRow<Layout, true>(t, pixel, xr - xl + 1, u, v, du, dv, 32);
     else if (t.bits != 0)
         TextureRow<Layout, false>(t, pixel, xr - xl, u, v, du, dv, static_cast<uint32_t>(level));
-    return DepthRun{y / 2, xl, xr + 1, depth};
+    return DepthRun{y / 2, xl, xr + 1, static_cast<uint16_t>(right.depth[i])};
 }
 
 // Textures 64, 128 or 256 wide are painted (they must be as tall as wide,
@@ -147,10 +128,9 @@ int32_t PaintedBits(const Sprite& sprite) {
 template <typename Layout>
 void DrawRows(const FloorPlane& plane, const FillClip& clip, const FloorTexture& texture, int32_t farthest,
               int32_t nearest, int32_t displayHeight) {
-    EdgeRecord left[MaxFloorRows], right[MaxFloorRows];
-    int32_t depths[MaxFloorRows];
-    const Walk leftWalk = WalkEdges(plane, farthest, nearest, -1, left, nullptr);
-    const Walk rightWalk = WalkEdges(plane, farthest, nearest, 1, right, depths);
+    EdgeRows left, right;
+    const Walk leftWalk = WalkEdges(plane, farthest, nearest, -1, left);
+    const Walk rightWalk = WalkEdges(plane, farthest, nearest, 1, right);
     const int32_t start = rightWalk.startRow;
     int32_t rows = std::min(rightWalk.rows, leftWalk.rows);
     rows = std::min(rows, plane.rowStep > 0 ? displayHeight - 1 - start : start);
@@ -164,8 +144,7 @@ void DrawRows(const FloorPlane& plane, const FillClip& clip, const FloorTexture&
     for (int32_t i = 0; i < rows; ++i, lightDepth -= lightStep) {
         const int32_t y = start + i * plane.rowStep;
         if (y < clip.y0 || y > clip.y1) continue;
-        held.add(DrawRow<Layout>(texture, clip, y, left[i], right[i], FloorLightLevel((lightDepth + 0x8000) >> 16),
-                                 static_cast<uint16_t>(depths[i])));
+        held.add(DrawRow<Layout>(texture, clip, y, left, right, i, FloorLightLevel((lightDepth + 0x8000) >> 16)));
     }
     held.flush();
 }
@@ -191,7 +170,7 @@ void ScreenBitmap::fillPolygonPerspective(const PolygonVertex* vertices, Sprite*
     const FillClip clip = FillClipFor(*this, true);
     plane.P = view.projectionScale;
     plane.horizon = view.horizonRow;
-    plane.centre = view.centreColumn;
+    plane.mapping.centre = view.centreColumn;
     plane.H = q[0].y * (plane.P >> 15);
     plane.rowStep = plane.H >= 0 ? 1 : -1;
     // The near limit: the depth at which the plane meets the window's last
