@@ -38,6 +38,7 @@ struct EdgeRows {
 
 // Rows k = 0 .. count - 1 of the run into entries at .. at + count - 1
 // (at + count <= MaxFloorRows), one row at a time or, with AVX2, eight.
+// The entries after them, up to entry at + 7, may change too.
 void RecordEdgeRowsNarrow(const FloorMapping& m, const EdgeRun& run, int32_t count, EdgeRows& rows, int32_t at);
 void RecordEdgeRowsWide(const FloorMapping& m, const EdgeRun& run, int32_t count, EdgeRows& rows, int32_t at);
 

@@ -56,10 +56,16 @@ __attribute__((target("avx2"))) void Eight(const FloorMapping& m, const EdgeRun&
 
 }  // namespace
 
-// Runs of eight rows or more end with eight rows that overlap the ones
-// before them (an overlapped entry is written twice with the same value).
+// Shorter runs are recorded as eight rows where the entries exist (the
+// rows past the run go into entries the run leaves to the next one);
+// longer runs end with eight rows that overlap the ones before them (an
+// overlapped entry is written twice with the same value).
 void RecordEdgeRowsWide(const FloorMapping& m, const EdgeRun& run, int32_t count, EdgeRows& rows, int32_t at) {
-    if (count < 8) return RecordEdgeRowsNarrow(m, run, count, rows, at);
+    if (count <= 0) return;
+    if (count < 8) {
+        if (at + 8 > MaxFloorRows) return RecordEdgeRowsNarrow(m, run, count, rows, at);
+        return Eight(m, run, 0, rows, at);
+    }
     for (int32_t k = 0;; k += 8) {
         if (k > count - 8) k = count - 8;
         Eight(m, run, k, rows, at);

@@ -2,15 +2,15 @@
 
 namespace {
 
-bool& Chosen() {
-    static bool chosen = ProcessorHasWideVectors();
-    return chosen;
+bool Detect() {
+    __builtin_cpu_init();  // the processor's figures may not be read yet this early
+    return __builtin_cpu_supports("avx2");
 }
 
 }  // namespace
 
+bool wideVectorsChosen = Detect();
+
 bool ProcessorHasWideVectors() { return __builtin_cpu_supports("avx2"); }
 
-bool WideVectors() { return Chosen(); }
-
-void SetWideVectors(bool on) { Chosen() = on && ProcessorHasWideVectors(); }
+void SetWideVectors(bool on) { wideVectorsChosen = on && ProcessorHasWideVectors(); }

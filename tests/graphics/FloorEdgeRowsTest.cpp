@@ -59,15 +59,18 @@ TEST_P(FloorEdgeRowsTest, RowsFollowThePlainFormulas) {
                              figure(1 << 12), figure(1 << 12), pick(0, 255),  figure(1024)};
         const int32_t rowStep = pick(0, 1) ? 1 : -1;
         const EdgeRun run{figure(400), rowStep, figure(1 << 26), figure(1 << 20), figure(1 << 28), figure(1 << 24)};
-        const int32_t at = pick(0, 100), count = pick(0, round % 3 == 0 ? 20 : MaxFloorRows - at);
+        // Now and then a run that ends at the last entries.
+        const int32_t at = pick(0, 9) == 0 ? MaxFloorRows - pick(1, 10) : pick(0, 100);
+        const int32_t count = pick(0, std::min(round % 3 == 0 ? 20 : MaxFloorRows, MaxFloorRows - at));
         std::fill_n(rows->u, MaxFloorRows, -7);
         record(m, run, count, *rows, at);
         ExpectPlainRows(m, run, count, *rows, at);
         if (at > 0) {
             ASSERT_EQ(rows->u[at - 1], -7) << "an entry before the run was written";
         }
-        if (at + count < MaxFloorRows) {
-            ASSERT_EQ(rows->u[at + count], -7) << "an entry after the run was written";
+        // Entries up to at + 7 are the run's to use.
+        if (std::max(at + count, at + 8) < MaxFloorRows) {
+            ASSERT_EQ(rows->u[std::max(at + count, at + 8)], -7) << "an entry after the run was written";
         }
     }
 }
