@@ -1,7 +1,8 @@
 // The render benchmark: for each level and screen size, every 10 degrees
 // at twelve places spread over the level's open cells, the time of
 // RenderView and of FinishView per frame (mean and 95th percentile), the
-// frames per second, and a whole frame against a memset of the frame.
+// frames per second, and a whole frame against a memset of the frame. The
+// figures are those of the best of three passes over the path.
 //
 //   bench_render [ROOT [WIDTHxHEIGHT]]
 // ROOT defaults to the build's bin folder; a size measures that size only
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/FrameBufferView.h"
@@ -32,6 +34,7 @@ constexpr int PlacesPerLevel = 12;
 constexpr int HeadingStep = 10;
 constexpr int MemsetBatches = 20;
 constexpr int MemsetRuns = 50;
+constexpr int TimedPasses = 3;
 
 struct Size {
     int32_t width, height;
@@ -86,34 +89,54 @@ double MemsetMilliseconds() {
     return best;
 }
 
-void Measure(const char* level, Size size) {
-    LevelView view(level, size.width, size.height, false, FullViewSize);
-    World& world = view.world();
+// The times of one pass over the camera path.
+struct Pass {
     std::vector<double> prepare, draw, whole;
-    const std::vector<int32_t> places = Places(world);
-    for (int pass = 0; pass < 2; ++pass) {  // the first pass warms caches and is not counted
-        for (int32_t cell : places) {
-            const int32_t side = world.cellSide;
-            const int32_t x = (cell % world.width) * side + side / 2, z = (cell / world.width) * side + side / 2;
-            for (int heading = 0; heading < 360; heading += HeadingStep) {
-                const Placement camera = view.placeCamera(x, z, heading);
-                DisplayClear(0);
-                DisplayLock();
-                const auto t0 = Clock::now();
-                RenderView(world, camera, render.viewRecord);
-                const auto t1 = Clock::now();
-                FinishView(world, 0);
-                const auto t2 = Clock::now();
-                DisplayUnlock();
-                if (pass == 0) continue;
-                prepare.push_back(Milliseconds(t1 - t0));
-                draw.push_back(Milliseconds(t2 - t1));
-                whole.push_back(Milliseconds(t2 - t0));
-            }
+};
+
+Pass RunPath(LevelView& view, const std::vector<int32_t>& places) {
+    World& world = view.world();
+    Pass pass;
+    for (int32_t cell : places) {
+        const int32_t side = world.cellSide;
+        const int32_t x = (cell % world.width) * side + side / 2, z = (cell / world.width) * side + side / 2;
+        for (int heading = 0; heading < 360; heading += HeadingStep) {
+            const Placement camera = view.placeCamera(x, z, heading);
+            DisplayClear(0);
+            DisplayLock();
+            const auto t0 = Clock::now();
+            RenderView(world, camera, render.viewRecord);
+            const auto t1 = Clock::now();
+            FinishView(world, 0);
+            const auto t2 = Clock::now();
+            DisplayUnlock();
+            pass.prepare.push_back(Milliseconds(t1 - t0));
+            pass.draw.push_back(Milliseconds(t2 - t1));
+            pass.whole.push_back(Milliseconds(t2 - t0));
         }
     }
+    return pass;
+}
+
+// One pass warms the caches; of the timed passes the one with the lowest
+// mean frame counts, as the memset counts its best batch, so that another
+// program's moment on the machine does not.
+void Measure(const char* level, Size size) {
+    LevelView view(level, size.width, size.height, false, FullViewSize);
+    const std::vector<int32_t> places = Places(view.world());
+    RunPath(view, places);
+    Pass best;
+    double bestMean = 0;
+    for (int pass = 0; pass < TimedPasses; ++pass) {
+        Pass timed = RunPath(view, places);
+        const double mean = Summary(timed.whole).mean;
+        if (pass > 0 && mean >= bestMean) continue;
+        best = std::move(timed);
+        bestMean = mean;
+    }
     const double memsetMs = MemsetMilliseconds();
-    const Figures r = Summary(prepare), f = Summary(draw), w = Summary(whole);
+    const std::vector<double>& whole = best.whole;
+    const Figures r = Summary(best.prepare), f = Summary(best.draw), w = Summary(whole);
     std::printf("%-7s %4dx%-4d %6zu  %7.3f %7.3f   %7.3f %7.3f   %8.1f   %7.4f  %7.1f\n", level, size.width,
                 size.height, whole.size(), r.mean, r.p95, f.mean, f.p95, 1000.0 / w.mean, memsetMs, w.mean / memsetMs);
 }
