@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the drawing tests: a headless 320 x 200 screen (5-6-5 unless a
-// test asks for 5-5-5) with the screen bitmap over it, locked, sprites that
-// give their blocks back, and a choice of vector width for a test's time.
+// test asks for 5-5-5) with the screen bitmap over it, locked, and sprites
+// that give their blocks back.
 
 #include <functional>
 #include <memory>
@@ -9,7 +9,6 @@
 #include "graphics/FrameBufferView.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/ScreenBitmap.h"
-#include "graphics/WideVectors.h"
 #include "resources/ResourcesState.h"
 #include "resources/Sprite.h"
 #include "shell/Display.h"
@@ -31,15 +30,6 @@ inline OwnedSprite MakeSprite(int16_t width, int16_t height, uint16_t flags,
         for (int x = 0; x < width; ++x) sprite->pixels[y * width + x] = texel(x, y);
     return sprite;
 }
-
-// The fills take 256-bit (wide) or 128-bit vectors while this lives, then
-// what the processor offers again.
-struct WideVectorsFor {
-    explicit WideVectorsFor(bool wide) { SetWideVectors(wide); }
-    ~WideVectorsFor() { SetWideVectors(ProcessorHasWideVectors()); }
-    WideVectorsFor(const WideVectorsFor&) = delete;
-    WideVectorsFor& operator=(const WideVectorsFor&) = delete;
-};
 
 class GraphicsTest : public HeadlessTest {
 protected:

@@ -1,5 +1,6 @@
 // A door half way through its opening, drawn the way zt-headless render
-// draws a view, compared with its checked-in pictures. Doors open only in
+// draws a view (and once more with 128-bit vectors only), compared with its
+// checked-in pictures. Doors open only in
 // play, so the test sets the opening state itself: span 12, phase 6, and
 // see-through as every opening door is. Run with ZT_UPDATE_GOLDEN=1 to write
 // the pictures anew (look at them before committing).
@@ -50,6 +51,7 @@ RgbaImage FrameImage(int width, int height) {
 struct DoorCase {
     int width, height;
     bool rgb555;
+    bool narrow;  // 128-bit vectors even where the processor has 256-bit ones
 };
 
 class DoorGoldenTest : public HeadlessTest, public ::testing::WithParamInterface<DoorCase> {
@@ -59,6 +61,7 @@ protected:
 
 TEST_P(DoorGoldenTest, HalfOpenDoorMatchesItsPicture) {
     const DoorCase& c = GetParam();
+    const WideVectorsFor width(!c.narrow && ProcessorHasWideVectors());
     ConfigureFor(GameRoot() + "/");
     RgbaImage frame;
     {
@@ -85,11 +88,12 @@ TEST_P(DoorGoldenTest, HalfOpenDoorMatchesItsPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DoorGoldenTest,
-                         ::testing::Values(DoorCase{320, 200, false}, DoorCase{320, 200, true},
-                                           DoorCase{640, 480, false}, DoorCase{640, 480, true}),
+                         ::testing::Values(DoorCase{320, 200, false, false}, DoorCase{320, 200, true, false},
+                                           DoorCase{640, 480, false, false}, DoorCase{640, 480, true, false},
+                                           DoorCase{640, 480, false, true}, DoorCase{640, 480, true, true}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
-                                    (info.param.rgb555 ? "_555" : "_565");
+                                    (info.param.rgb555 ? "_555" : "_565") + (info.param.narrow ? "_narrow" : "");
                          });
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
-// Shared by the tests: a fresh headless machine and game state per test, and
-// temporary folders that disappear afterwards.
+// Shared by the tests: a fresh headless machine and game state per test,
+// temporary folders that disappear afterwards, and a choice of vector width
+// for the drawing code.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "graphics/WideVectors.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace zttest {
@@ -42,5 +44,14 @@ private:
 
 // Resets every subsystem's process-wide state to its start-of-run values.
 void ResetGameState();
+
+// The drawing code takes 256-bit (wide) or 128-bit vectors while this
+// lives, then what the processor offers again.
+struct WideVectorsFor {
+    explicit WideVectorsFor(bool wide) { SetWideVectors(wide); }
+    ~WideVectorsFor() { SetWideVectors(ProcessorHasWideVectors()); }
+    WideVectorsFor(const WideVectorsFor&) = delete;
+    WideVectorsFor& operator=(const WideVectorsFor&) = delete;
+};
 
 }  // namespace zttest
