@@ -15,31 +15,48 @@ __attribute__((target("avx2"))) inline Vector Offsets(Vector u, Vector v) {
     return _mm256_or_si256(_mm256_slli_epi32(_mm256_srli_epi32(v, Down), Bits), _mm256_srli_epi32(u, Down));
 }
 
-// The sixteen pixels from pixel k of the row on.
-template <typename Layout, bool FullLight, int Bits>
-__attribute__((target("avx2"))) inline void Sixteen(const uint16_t* texels, uint16_t* pixel, uint32_t u, uint32_t v,
-                                                    uint32_t du, uint32_t dv, Vector level) {
+// `Pixels` (8 or 16) pixels from `pixel` on, the first at texture position
+// (u, v).
+template <typename Layout, bool FullLight, int Bits, int Pixels>
+__attribute__((target("avx2"))) inline void Group(const uint16_t* texels, uint16_t* pixel, uint32_t u, uint32_t v,
+                                                  uint32_t du, uint32_t dv, Vector level) {
     const Vector first = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const Vector u0 = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(u)),
                                        _mm256_mullo_epi32(first, _mm256_set1_epi32(static_cast<int32_t>(du))));
     const Vector v0 = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(v)),
                                        _mm256_mullo_epi32(first, _mm256_set1_epi32(static_cast<int32_t>(dv))));
-    const Vector u1 = _mm256_add_epi32(u0, _mm256_set1_epi32(static_cast<int32_t>(8 * du)));
-    const Vector v1 = _mm256_add_epi32(v0, _mm256_set1_epi32(static_cast<int32_t>(8 * dv)));
-    Vector group = wide::Pack(wide::Gather(texels, Offsets<Bits>(u0, v0)), wide::Gather(texels, Offsets<Bits>(u1, v1)));
+    Vector high = _mm256_setzero_si256();
+    if constexpr (Pixels == 16) {
+        const Vector u1 = _mm256_add_epi32(u0, _mm256_set1_epi32(static_cast<int32_t>(8 * du)));
+        const Vector v1 = _mm256_add_epi32(v0, _mm256_set1_epi32(static_cast<int32_t>(8 * dv)));
+        high = wide::Gather(texels, Offsets<Bits>(u1, v1));
+    }
+    Vector group = wide::Pack(wide::Gather(texels, Offsets<Bits>(u0, v0)), high);
     if constexpr (!FullLight) group = wide::ScaleBelowFull16<Layout>(group, level);
-    _mm256_storeu_si256(reinterpret_cast<Vector*>(pixel), group);
+    if constexpr (Pixels == 16)
+        _mm256_storeu_si256(reinterpret_cast<Vector*>(pixel), group);
+    else
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel), _mm256_castsi256_si128(group));
 }
 
-// Rows of sixteen pixels or more end with sixteen pixels that overlap the
-// ones before them (an overlapped pixel is written twice with the same
-// value); shorter rows go pixel by pixel.
+// Pixels of the row from pixel k on, as a group.
+template <typename Layout, bool FullLight, int Bits, int Pixels>
+__attribute__((target("avx2"))) inline void GroupAt(const uint16_t* texels, uint16_t* pixel, int32_t k, uint32_t u,
+                                                    uint32_t v, uint32_t du, uint32_t dv, Vector level) {
+    const auto steps = static_cast<uint32_t>(k);
+    Group<Layout, FullLight, Bits, Pixels>(texels, pixel + k, u + steps * du, v + steps * dv, du, dv, level);
+}
+
+// Sixteen pixels at a time; what is left is one more group of sixteen or
+// eight that ends at the row's end, overlapping the pixels before it (an
+// overlapped pixel is written twice with the same value). Rows shorter than
+// eight pixels go pixel by pixel.
 template <typename Layout, bool FullLight, int Bits>
 __attribute__((target("avx2"))) void Row(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v,
                                          uint32_t du, uint32_t dv, uint32_t level) {
     constexpr int Up = 16 - Bits, Down = 32 - Bits;
     u <<= Up, v <<= Up, du <<= Up, dv <<= Up;
-    if (count < 16) {
+    if (count < 8) {
         for (int32_t k = 0; k < count; ++k, u += du, v += dv) {
             const uint16_t texel = texels[(v >> Down) << Bits | (u >> Down)];
             pixel[k] = FullLight ? texel : Scale<Layout>(texel, level);
@@ -47,12 +64,15 @@ __attribute__((target("avx2"))) void Row(const uint16_t* texels, uint16_t* pixel
         return;
     }
     const Vector levels = _mm256_set1_epi16(static_cast<int16_t>(level));
-    for (int32_t k = 0;; k += 16) {
-        if (k > count - 16) k = count - 16;
-        const auto step = static_cast<uint32_t>(k);
-        Sixteen<Layout, FullLight, Bits>(texels, pixel + k, u + step * du, v + step * dv, du, dv, levels);
-        if (k == count - 16) return;
+    int32_t k = 0;
+    for (; k + 16 <= count; k += 16) GroupAt<Layout, FullLight, Bits, 16>(texels, pixel, k, u, v, du, dv, levels);
+    const int32_t rest = count - k;
+    if (rest > 8 && count >= 16) {
+        GroupAt<Layout, FullLight, Bits, 16>(texels, pixel, count - 16, u, v, du, dv, levels);
+        return;
     }
+    if (rest > 8) GroupAt<Layout, FullLight, Bits, 8>(texels, pixel, k, u, v, du, dv, levels);
+    if (rest > 0) GroupAt<Layout, FullLight, Bits, 8>(texels, pixel, count - 8, u, v, du, dv, levels);
 }
 
 }  // namespace

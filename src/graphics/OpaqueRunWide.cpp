@@ -26,6 +26,7 @@ struct Window {
     int32_t base = 0;
     int32_t top = 0;
     int32_t bottom = 0;
+    int32_t lanesUsed = 0;  // one past the last lane with a column
 };
 
 // Fills the window from spans[0] on with the spans that fall in it;
@@ -41,6 +42,7 @@ int32_t TakeSpans(Window& w, const LitTexture& t, const LitSpan* spans, int32_t 
         const int32_t lane = s.x - w.base;
         if (lane < 0 || lane >= Lanes || used[lane]) break;
         used[lane] = true;
+        w.lanesUsed = std::max(w.lanesUsed, lane + 1);
         w.first[lane] = static_cast<int16_t>(s.top + s.rows.first);
         w.end[lane] = static_cast<int16_t>(s.top + s.rows.end);
         w.level[lane] = static_cast<int16_t>(s.level);
@@ -63,7 +65,9 @@ __attribute__((target("avx2"))) inline Vector Load(const void* p) {
     return _mm256_load_si256(static_cast<const Vector*>(p));
 }
 
-template <typename Layout, int Bits>
+// A window whose columns all lie in its first eight lanes gathers only
+// those lanes' texels.
+template <typename Layout, int Bits, bool FirstEightOnly>
 __attribute__((target("avx2"))) void PaintWindow(const uint16_t* texels, const Window& w) {
     constexpr int Down = 32 - Bits;
     const Vector first = Load(w.first), end = Load(w.end), level = Load(w.level);
@@ -74,14 +78,25 @@ __attribute__((target("avx2"))) void PaintWindow(const uint16_t* texels, const W
         const Vector row = _mm256_set1_epi16(static_cast<int16_t>(y));
         const Vector inside = _mm256_andnot_si256(_mm256_cmpgt_epi16(first, row), _mm256_cmpgt_epi16(end, row));
         const Vector low = wide::Gather(texels, _mm256_add_epi32(column0, _mm256_srli_epi32(v0, Down)));
-        const Vector high = wide::Gather(texels, _mm256_add_epi32(column1, _mm256_srli_epi32(v1, Down)));
+        Vector high = _mm256_setzero_si256();
+        if constexpr (!FirstEightOnly) {
+            high = wide::Gather(texels, _mm256_add_epi32(column1, _mm256_srli_epi32(v1, Down)));
+            v1 = _mm256_add_epi32(v1, dv1);
+        }
         v0 = _mm256_add_epi32(v0, dv0);
-        v1 = _mm256_add_epi32(v1, dv1);
         // Level 32 leaves a texel as it is and level 0 makes it black.
         const Vector lit = wide::Scale16<Layout>(wide::Pack(low, high), level);
         auto* pixel = reinterpret_cast<Vector*>(FramePixel(w.base, y));
         _mm256_storeu_si256(pixel, _mm256_blendv_epi8(_mm256_loadu_si256(pixel), lit, inside));
     }
+}
+
+template <typename Layout, int Bits>
+void PaintWindow(const uint16_t* texels, const Window& w) {
+    if (w.lanesUsed <= 8)
+        PaintWindow<Layout, Bits, true>(texels, w);
+    else
+        PaintWindow<Layout, Bits, false>(texels, w);
 }
 
 template <typename Layout>
