@@ -43,8 +43,8 @@ void RecordEdgeRowsNarrow(const FloorMapping& m, const EdgeRun& run, int32_t cou
 void RecordEdgeRowsWide(const FloorMapping& m, const EdgeRun& run, int32_t count, EdgeRows& rows, int32_t at);
 
 inline void RecordEdgeRows(const FloorMapping& m, const EdgeRun& run, int32_t count, EdgeRows& rows, int32_t at) {
-    if (WideVectors())
-        RecordEdgeRowsWide(m, run, count, rows, at);
-    else
-        RecordEdgeRowsNarrow(m, run, count, rows, at);
+#ifdef ZT_WIDE_VECTORS
+    if (WideVectors()) return RecordEdgeRowsWide(m, run, count, rows, at);
+#endif
+    RecordEdgeRowsNarrow(m, run, count, rows, at);
 }

@@ -1,6 +1,8 @@
-#include <immintrin.h>
-
 #include "graphics/FloorEdgeRows.h"
+
+#ifdef ZT_WIDE_VECTORS
+
+#include <immintrin.h>
 
 // Every function here runs only when WideVectors() is true. The steps are
 // those of RecordEdgeRowsNarrow on eight rows side by side; the divisions
@@ -72,3 +74,5 @@ void RecordEdgeRowsWide(const FloorMapping& m, const EdgeRun& run, int32_t count
         if (k == count - 8) return;
     }
 }
+
+#endif  // ZT_WIDE_VECTORS

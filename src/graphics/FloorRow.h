@@ -53,9 +53,10 @@ void TextureRow(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t
 template <typename Layout, bool FullLight>
 void TextureRow(const FloorTexture& t, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v, uint32_t du, uint32_t dv,
                 uint32_t level) {
-    if (WideVectors())
-        TextureRowWide<Layout, FullLight>(t.texels, t.bits, pixel, count, u, v, du, dv, level);
-    else if (t.bits == 6)
+#ifdef ZT_WIDE_VECTORS
+    if (WideVectors()) return TextureRowWide<Layout, FullLight>(t.texels, t.bits, pixel, count, u, v, du, dv, level);
+#endif
+    if (t.bits == 6)
         TextureRow<Layout, FullLight, 6>(t.texels, pixel, count, u, v, du, dv, level);
     else if (t.bits == 7)
         TextureRow<Layout, FullLight, 7>(t.texels, pixel, count, u, v, du, dv, level);

@@ -1,5 +1,9 @@
 #include "graphics/FloorRowWide.h"
 
+#include "graphics/WideVectors.h"
+
+#ifdef ZT_WIDE_VECTORS
+
 #include "graphics/WideTexels.h"
 
 // Every function here runs only when WideVectors() is true.
@@ -96,3 +100,5 @@ template void TextureRowWide<Layout565, true>(const uint16_t*, int32_t, uint16_t
                                               uint32_t, uint32_t, uint32_t);
 template void TextureRowWide<Layout565, false>(const uint16_t*, int32_t, uint16_t*, int32_t, uint32_t, uint32_t,
                                                uint32_t, uint32_t, uint32_t);
+
+#endif  // ZT_WIDE_VECTORS

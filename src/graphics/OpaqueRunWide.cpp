@@ -1,5 +1,9 @@
 #include "graphics/OpaqueRunWide.h"
 
+#include "graphics/WideVectors.h"
+
+#ifdef ZT_WIDE_VECTORS
+
 #include <algorithm>
 
 #include "graphics/FillTarget.h"
@@ -127,3 +131,5 @@ int32_t PaintOpaqueRunWide(const LitTexture& t, const LitSpan* spans, int32_t co
 
 template int32_t PaintOpaqueRunWide<Layout555>(const LitTexture&, const LitSpan*, int32_t, int32_t);
 template int32_t PaintOpaqueRunWide<Layout565>(const LitTexture&, const LitSpan*, int32_t, int32_t);
+
+#endif  // ZT_WIDE_VECTORS

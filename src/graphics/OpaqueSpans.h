@@ -59,14 +59,17 @@ void OpaqueBands(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdi
 
 // A run of wall or door columns, none right of lastColumn.
 template <typename Layout>
-void PaintOpaqueRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch, int32_t lastColumn) {
+void PaintOpaqueRun(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch,
+                    [[maybe_unused]] int32_t lastColumn) {
     using namespace litspan;
+#ifdef ZT_WIDE_VECTORS
     if (WideVectors() && t.squareBits != 0) {
         const int32_t painted = PaintOpaqueRunWide<Layout>(t, spans, count, lastColumn);
         spans += painted;
         count -= painted;
         if (count == 0) return;
     }
+#endif
     switch (t.squareBits) {
         case 6:
             return OpaqueBands<Layout, 6>(t, spans, count, pitch);

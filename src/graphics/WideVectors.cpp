@@ -3,14 +3,22 @@
 namespace {
 
 bool Detect() {
+#ifdef ZT_WIDE_VECTORS
     __builtin_cpu_init();  // the processor's figures may not be read yet this early
-    return __builtin_cpu_supports("avx2");
+#endif
+    return ProcessorHasWideVectors();
 }
 
 }  // namespace
 
 bool wideVectorsChosen = Detect();
 
-bool ProcessorHasWideVectors() { return __builtin_cpu_supports("avx2"); }
+bool ProcessorHasWideVectors() {
+#ifdef ZT_WIDE_VECTORS
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
 
 void SetWideVectors(bool on) { wideVectorsChosen = on && ProcessorHasWideVectors(); }

@@ -2,7 +2,13 @@
 // Whether the hot drawing loops take their 256-bit forms (processors with
 // AVX2) or their 128-bit ones. Both give the same pixels; tests switch
 // between them to prove it. Set once at start-up to what the processor
-// offers; asked for every row, so the answer is inline.
+// offers; asked for every row, so the answer is inline. The 256-bit forms
+// are built for x86 processors only (ZT_WIDE_VECTORS); elsewhere the
+// 128-bit forms, plain vector code, are all there is.
+
+#if defined(__x86_64__) || defined(__i386__)
+#define ZT_WIDE_VECTORS 1
+#endif
 
 extern bool wideVectorsChosen;
 

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "graphics/FloorEdgeRows.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -44,10 +45,8 @@ protected:
     int32_t figure(int32_t limit) { return pick(0, 9) == 0 ? any() : pick(-limit, limit); }
 
     void record(const FloorMapping& m, const EdgeRun& run, int32_t count, EdgeRows& rows, int32_t at) {
-        if (GetParam())
-            RecordEdgeRowsWide(m, run, count, rows, at);
-        else
-            RecordEdgeRowsNarrow(m, run, count, rows, at);
+        const zttest::WideVectorsFor width(GetParam());
+        RecordEdgeRows(m, run, count, rows, at);
     }
 };
 
