@@ -1,6 +1,7 @@
 #pragma once
 // The texture of one floor or ceiling row: the texel coordinates step
 // linearly along the row and wrap in a square texture 64, 128 or 256 wide.
+// With AVX2 the row goes sixteen pixels at a time (FloorRowWide.h).
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,8 @@
 #pragma once
 // Walls and doors of the view: opaque column spans painted band by band,
-// textured at the column's light level or black at level 0. Their depths
-// are OpaqueDepths' work.
+// textured at the column's light level or black at level 0 (with AVX2,
+// square textures go sixteen columns to a row instead: OpaqueRunWide.h).
+// Their depths are OpaqueDepths' work.
 
 #include <cstddef>
 #include <cstdint>
