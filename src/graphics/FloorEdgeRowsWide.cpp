@@ -2,21 +2,16 @@
 
 #ifdef ZT_WIDE_VECTORS
 
-#include <immintrin.h>
+#include "graphics/WideTexels.h"
 
 // Every function here runs only when WideVectors() is true. The steps are
 // those of RecordEdgeRowsNarrow on eight rows side by side; the divisions
 // are exact as PairDivision.h explains.
 namespace {
 
-using Vector = __m256i;
-
-__attribute__((target("avx2"))) inline Vector Broadcast(int32_t n) { return _mm256_set1_epi32(n); }
-
-// first + k step for the eight lanes' k.
-__attribute__((target("avx2"))) inline Vector Stepped(int32_t first, Vector k, int32_t step) {
-    return _mm256_add_epi32(Broadcast(first), _mm256_mullo_epi32(k, Broadcast(step)));
-}
+using wide::Broadcast;
+using wide::Stepped;
+using wide::Vector;
 
 // n / d in four lanes, truncated (d never 0).
 __attribute__((target("avx2"))) inline __m128i Quotients(__m128i n, __m128i d) {
@@ -45,7 +40,7 @@ __attribute__((target("avx2"))) inline void Store(int32_t* to, Vector v) {
 // Rows k0 .. k0 + 7 of the run into entries from `at` + k0 on.
 __attribute__((target("avx2"))) void Eight(const FloorMapping& m, const EdgeRun& run, int32_t k0, EdgeRows& rows,
                                            int32_t at) {
-    const Vector k = _mm256_add_epi32(Broadcast(k0), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const Vector k = _mm256_add_epi32(Broadcast(k0), wide::LaneNumbers());
     Vector r = Stepped(run.ra, k, run.rowStep);
     r = _mm256_blendv_epi8(r, Broadcast(1), _mm256_cmpeq_epi32(r, _mm256_setzero_si256()));
     const Vector column = _mm256_srai_epi32(Stepped(run.sxa, k, run.dsx), 15);

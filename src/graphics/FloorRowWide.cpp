@@ -4,6 +4,7 @@
 
 #ifdef ZT_WIDE_VECTORS
 
+#include "graphics/FloorRow.h"
 #include "graphics/WideTexels.h"
 
 // Every function here runs only when WideVectors() is true.
@@ -19,21 +20,22 @@ __attribute__((target("avx2"))) inline Vector Offsets(Vector u, Vector v) {
     return _mm256_or_si256(_mm256_slli_epi32(_mm256_srli_epi32(v, Down), Bits), _mm256_srli_epi32(u, Down));
 }
 
+// u + k du in each lane (texture coordinates wrap).
+__attribute__((target("avx2"))) inline Vector Along(uint32_t u, Vector k, uint32_t du) {
+    return wide::Stepped(static_cast<int32_t>(u), k, static_cast<int32_t>(du));
+}
+
 // `Pixels` (8 or 16) pixels from `pixel` on, the first at texture position
 // (u, v).
 template <typename Layout, bool FullLight, int Bits, int Pixels>
 __attribute__((target("avx2"))) inline void Group(const uint16_t* texels, uint16_t* pixel, uint32_t u, uint32_t v,
                                                   uint32_t du, uint32_t dv, Vector level) {
-    const Vector first = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const Vector u0 = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(u)),
-                                       _mm256_mullo_epi32(first, _mm256_set1_epi32(static_cast<int32_t>(du))));
-    const Vector v0 = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(v)),
-                                       _mm256_mullo_epi32(first, _mm256_set1_epi32(static_cast<int32_t>(dv))));
+    const Vector lanes = wide::LaneNumbers();
+    const Vector u0 = Along(u, lanes, du), v0 = Along(v, lanes, dv);
     Vector high = _mm256_setzero_si256();
     if constexpr (Pixels == 16) {
-        const Vector u1 = _mm256_add_epi32(u0, _mm256_set1_epi32(static_cast<int32_t>(8 * du)));
-        const Vector v1 = _mm256_add_epi32(v0, _mm256_set1_epi32(static_cast<int32_t>(8 * dv)));
-        high = wide::Gather(texels, Offsets<Bits>(u1, v1));
+        const Vector lanes8 = _mm256_add_epi32(lanes, wide::Broadcast(8));
+        high = wide::Gather(texels, Offsets<Bits>(Along(u, lanes8, du), Along(v, lanes8, dv)));
     }
     Vector group = wide::Pack(wide::Gather(texels, Offsets<Bits>(u0, v0)), high);
     if constexpr (!FullLight) group = wide::ScaleBelowFull16<Layout>(group, level);
@@ -54,19 +56,13 @@ __attribute__((target("avx2"))) inline void GroupAt(const uint16_t* texels, uint
 // Sixteen pixels at a time; what is left is one more group of sixteen or
 // eight that ends at the row's end, overlapping the pixels before it (an
 // overlapped pixel is written twice with the same value). Rows shorter than
-// eight pixels go pixel by pixel.
+// eight pixels take the 128-bit row.
 template <typename Layout, bool FullLight, int Bits>
 __attribute__((target("avx2"))) void Row(const uint16_t* texels, uint16_t* pixel, int32_t count, uint32_t u, uint32_t v,
                                          uint32_t du, uint32_t dv, uint32_t level) {
-    constexpr int Up = 16 - Bits, Down = 32 - Bits;
+    if (count < 8) return TextureRow<Layout, FullLight, Bits>(texels, pixel, count, u, v, du, dv, level);
+    constexpr int Up = 16 - Bits;
     u <<= Up, v <<= Up, du <<= Up, dv <<= Up;
-    if (count < 8) {
-        for (int32_t k = 0; k < count; ++k, u += du, v += dv) {
-            const uint16_t texel = texels[(v >> Down) << Bits | (u >> Down)];
-            pixel[k] = FullLight ? texel : Scale<Layout>(texel, level);
-        }
-        return;
-    }
     const Vector levels = _mm256_set1_epi16(static_cast<int16_t>(level));
     int32_t k = 0;
     for (; k + 16 <= count; k += 16) GroupAt<Layout, FullLight, Bits, 16>(texels, pixel, k, u, v, du, dv, levels);

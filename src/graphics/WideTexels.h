@@ -1,6 +1,6 @@
 #pragma once
-// The 256-bit steps the wide fills share: gathering texels and lighting
-// sixteen pixels. Only code that runs when WideVectors() is true calls them.
+// The 256-bit steps the wide fills share: stepping eight lanes, gathering
+// texels and lighting sixteen pixels. Only code that runs when WideVectors() is true calls them.
 
 #include <immintrin.h>
 
@@ -11,6 +11,16 @@
 namespace wide {
 
 using Vector = __m256i;
+
+__attribute__((target("avx2"))) inline Vector Broadcast(int32_t n) { return _mm256_set1_epi32(n); }
+
+// first + k step in each lane, in 32-bit wrapping arithmetic.
+__attribute__((target("avx2"))) inline Vector Stepped(int32_t first, Vector k, int32_t step) {
+    return _mm256_add_epi32(Broadcast(first), _mm256_mullo_epi32(k, Broadcast(step)));
+}
+
+// The lanes' own numbers, 0 .. 7.
+__attribute__((target("avx2"))) inline Vector LaneNumbers() { return _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7); }
 
 // The eight texels at `offsets`, each in the low half of its 32-bit lane.
 // The gather reads the texel after each one too, so the texture needs a

@@ -61,7 +61,7 @@ protected:
 
 TEST_P(DoorGoldenTest, HalfOpenDoorMatchesItsPicture) {
     const DoorCase& c = GetParam();
-    const WideVectorsFor width(!c.narrow && ProcessorHasWideVectors());
+    const WideVectorsFor width(!c.narrow);  // refused where the processor has no AVX2
     ConfigureFor(GameRoot() + "/");
     RgbaImage frame;
     {
