@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "objects/Player.h"
+#include "objects/SoundCues.h"
+#include "objects/StatusReport.h"
 #include "world/LevelLine.h"
 
 void Item::readParameters(LevelLine& line) {
@@ -10,4 +13,10 @@ void Item::readParameters(LevelLine& line) {
     std::string_view text = line.restUpTo(ItemMessageSize - 1, "the item's message");
     std::memcpy(message, text.data(), text.size());
     message[text.size()] = '\0';
+}
+
+bool Item::pickUp() {
+    Report(&TStatusDisplay::setMessage, message);
+    PlayOnce(sound);
+    return giveCode != GiveExit;
 }

@@ -12,6 +12,9 @@ public:
 
     // Give code, amount, and the rest of the line as the message.
     void readParameters(LevelLine& line) override;
+    // Shows the message and plays the sound; whether the item is used up
+    // (every give code but the exit's).
+    bool pickUp();
 
     int16_t giveCode = 0;
     int16_t amount = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "objects/SoundCues.h"
 #include "world/LevelLine.h"
 
 LiquidFloor::LiquidFloor(ObjectRecord& record) : FloorCell(record) {
@@ -26,4 +27,9 @@ void LiquidFloor::flow() {
         surface->phase = phase;
     }
     stepSpriteB->flags = SpriteScrollRightWrap;
+}
+
+bool LiquidFloor::trigger() {
+    if (effectCode == LiquidEndsLevel) Replay(sound);
+    return false;
 }

@@ -13,6 +13,8 @@ public:
     // The floor cell's parameters, effect code and amount; then the flow
     // starts unless the liquid ends the level.
     void readParameters(LevelLine& line) override;
+    // A liquid that ends the level replays its sound; always false.
+    bool trigger();
 
     int16_t effectCode = 0;
     int16_t effectAmount = 0;

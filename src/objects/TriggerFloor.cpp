@@ -1,6 +1,28 @@
 #include "objects/TriggerFloor.h"
 
+#include "objects/MovingMapMark.h"
+#include "objects/ObjectsState.h"
+#include "objects/Player.h"
+#include "objects/SoundCues.h"
 #include "world/LevelLine.h"
+#include "world/LightTables.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr int32_t TeleportWithFullLight = -2;
+constexpr int32_t FullLight = 30000;
+
+// The player stands on the target, its eye height above it.
+void Teleport(World& world, Player& player, const GameObject& target) {
+    Placement arrival = player.placement;
+    arrival.x = target.placement.x;
+    arrival.z = target.placement.z;
+    arrival.y = target.placement.y - player.elevation;
+    MoveActorTo(world, player, arrival);
+}
+
+}  // namespace
 
 void TriggerFloor::readParameters(LevelLine& line) {
     FloorCell::readParameters(line);
@@ -11,4 +33,24 @@ void TriggerFloor::readParameters(LevelLine& line) {
         if (c != ' ') spawnList[length++] = c;
     }
     spawnList[length] = '\0';
+}
+
+// The spawn list acts once (waking its monsters comes with the monsters).
+void TriggerFloor::trigger() {
+    spawnList[0] = '\0';
+    World* world = worldState.current;
+    if (world == nullptr || signal == 0) return;
+    GameObject* target = world->ObjectTable[static_cast<uint8_t>(targetCode)];
+    if (signal > 0) {
+        CommandWord commands = static_cast<CommandWord>(signal);
+        if (target != nullptr) target->interact(commands, this);
+        PlayOnce(sound);
+        signal = 0;
+        return;
+    }
+    if (signal == TeleportWithFullLight) light.LightEdge = light.LightStep = FullLight;
+    Player* player = objects.player;
+    if (player == nullptr) return;
+    player->floorCode = targetCode;
+    if (target != nullptr) Teleport(*world, *player, *target);
 }

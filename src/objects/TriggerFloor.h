@@ -13,6 +13,9 @@ public:
     // The floor cell's parameters, the target's character, the signal and
     // the characters of the monsters to spawn (spaces removed).
     void readParameters(LevelLine& line) override;
+    // Spawns the listed monsters once, signals the target once, or (a
+    // negative signal) moves the player onto the target.
+    void trigger();
 
     char targetCode = 0;
     int32_t signal = 0;

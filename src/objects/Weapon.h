@@ -1,8 +1,11 @@
 #pragma once
 // A weapon: an item the player can hold, registered in its slot of the
-// weapon table.
+// weapon table. The weapon in hand is drawn over the view and has lifting,
+// lowering and firing animations.
 
 #include "objects/Item.h"
+
+enum WeaponState : int16_t { WeaponHolstered = 0, WeaponReady = 1, WeaponLifting = 2, WeaponLowering = 3, WeaponFiring = 4 };
 
 class Weapon : public Item {
 public:
@@ -11,11 +14,21 @@ public:
 
     // Slot (0..9), fire frame, then the item's parameters.
     void readParameters(LevelLine& line) override;
+    // Draws the weapon in hand over the view, and the aiming mark.
+    void drawOverlay() override;
+
+    void raise();
+    void lower();
+    // Starts the fire animation when the weapon is ready.
+    bool pullTrigger();
 
     int16_t slot = 0;
     int16_t fireFrame = 0;
-    int16_t weaponState = 0;
+    int16_t weaponState = WeaponHolstered;
     int16_t transition = 0;
     int16_t drawOffsetX = 0;
     int16_t drawOffsetY = 0;
+
+private:
+    void animate();
 };

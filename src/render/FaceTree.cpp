@@ -46,7 +46,7 @@ void FaceTree::coverageWalk(const ViewWindow& window, World& world) {
     start_ = std::max(window.left, 0);
     end_ = std::min(window.right, CoverageColumns - 1);
     if (start_ <= end_) std::fill(uncovered_.begin() + start_, uncovered_.begin() + end_ + 1, 1);
-    remaining_ = window.right - window.left + 1;
+    remaining_ = std::max(end_ - start_ + 1, 0);
     if (used_ > 0) cover(&pool_[0], world);
 }
 

@@ -10,6 +10,7 @@ class Bitmap;
 constexpr int32_t NearDistance = 128;      // nearest depth drawn, world units
 constexpr int16_t DrawableCapacity = 3600;
 constexpr int16_t FullViewSize = 32;       // the view size in 32nds of the screen
+constexpr int16_t MinimumViewSize = 8;
 
 struct ViewRecord {
     int32_t nearDistance;

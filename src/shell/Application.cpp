@@ -13,7 +13,7 @@ TApplication::TApplication(const char* title) : TWindow3D(title) {
     shell.currentScene = nullptr;
 }
 
-TApplication::~TApplication() {
+TApplication::~TApplication() noexcept(false) {
     if (shell.application == this) shell.application = nullptr;
 }
 
@@ -56,6 +56,9 @@ intptr_t TApplication::windowProcedure(const platform::Message& message) {
         case platform::MsgSysKeyDown:
         case platform::MsgSysKeyUp: return 0;
         case platform::MsgCommand: command(static_cast<int>(message.wParam)); return 0;
+        // Closed from outside (the window manager, a signal): the scene's
+        // clean-up runs first, as for F12.
+        case platform::MsgClose: command(CommandShutdown); return 0;
         default: return machine.defaultWindowProcedure(message);
     }
 }

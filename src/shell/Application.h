@@ -10,7 +10,7 @@
 class TApplication : public TWindow3D {
 public:
     TApplication(const char* title);
-    ~TApplication() override;
+    ~TApplication() noexcept(false) override;
 
     intptr_t windowProcedure(const platform::Message& message) override;
     // Sets up the display, then runs the start hook.

@@ -24,6 +24,7 @@ constexpr uint32_t StrafeLeft = 0x80000;
 constexpr uint32_t StrafeRight = 0x100000;
 constexpr uint32_t Weapon = 0x400000;  // + the digit
 constexpr uint32_t Map = 0x02000000;
+constexpr uint32_t InLiquid = 0x04000000;  // set by the player's step, not by a key
 constexpr uint32_t LookUp = 0x08000000;
 constexpr uint32_t LookDown = 0x10000000;
 constexpr uint32_t CentreView = 0x20000000;

@@ -2,6 +2,7 @@
 
 #include "platform/Keys.h"
 #include "platform/Platform.h"
+#include "shell/Application.h"
 #include "shell/Commands.h"
 #include "shell/Stopwatch.h"
 
@@ -64,6 +65,12 @@ uint32_t ReadViewSize() {
     return word;
 }
 
+// The quit message, the shutdown command or a close from outside.
+bool EndsTheGame(const platform::Message& message) {
+    return message.id == platform::MsgQuit || message.id == platform::MsgClose ||
+           (message.id == platform::MsgCommand && message.wParam == CommandShutdown);
+}
+
 }  // namespace
 
 uint32_t ReadCommands() {
@@ -105,8 +112,9 @@ void FlushInput() {
         if (word == 0 || (word & cmd::MouseMovement) != 0) break;
         platform::Message message;
         if (machine.getMessage(message)) {
-            if (message.id == platform::MsgQuit) {
-                // The game is ending: leave the quit for the message loop.
+            if (EndsTheGame(message)) {
+                // Leave it for the message loop: the scene whose frame is
+                // running below must not be destroyed from here.
                 machine.postMessage(message);
                 break;
             }

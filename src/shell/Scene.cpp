@@ -7,11 +7,14 @@ TScene::TScene(TApplication& application) : application(application) {
     shell.currentScene = this;
 }
 
-TScene::~TScene() {
+TScene::~TScene() noexcept(false) {
     if (shell.currentScene == this) shell.currentScene = nullptr;
 }
 
 void DestroyCurrentScene() {
-    delete shell.currentScene;
+    // No longer current before its clean-up runs, so a failure in it cannot
+    // leave a destroyed scene behind.
+    TScene* scene = shell.currentScene;
     shell.currentScene = nullptr;
+    delete scene;
 }

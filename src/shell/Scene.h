@@ -7,7 +7,9 @@ class TApplication;
 class TScene {
 public:
     explicit TScene(TApplication& application);
-    virtual ~TScene();
+    // A scene's clean-up may raise a game failure; it reaches the entry
+    // point like any other.
+    virtual ~TScene() noexcept(false);
     TScene(const TScene&) = delete;
     TScene& operator=(const TScene&) = delete;
 

@@ -25,4 +25,10 @@ void TStopwatch::stop() {
     running = 0;
 }
 
+void TStopwatch::restart() {
+    stop();
+    reset();
+    start();
+}
+
 uint32_t TickClock() { return platform::Get().tickCountMs() / 55u; }

@@ -13,6 +13,7 @@ struct TStopwatch {
     void start();              // a running stopwatch keeps its start
     uint32_t elapsed();        // milliseconds since the start, or frozen at the stop
     void stop();
+    void restart();            // stop, reset, start
 };
 
 // System tick count in 55-millisecond ticks.

@@ -8,7 +8,8 @@
 class TWindow3D {
 public:
     explicit TWindow3D(const char* title) : title(title) {}
-    virtual ~TWindow3D() = default;
+    // Destructors below may raise a game failure (the entry point takes it).
+    virtual ~TWindow3D() noexcept(false) = default;
     TWindow3D(const TWindow3D&) = delete;
     TWindow3D& operator=(const TWindow3D&) = delete;
 

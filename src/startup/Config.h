@@ -3,6 +3,7 @@
 // settings file; the rest of the game reads it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct Config {
@@ -18,6 +19,7 @@ struct Config {
     int32_t windowWidth = 320;
     int32_t windowHeight = 240;
     int16_t viewSize = 6;                // "Win"
+    std::optional<int32_t> videoOverride;  // a "Video" value that wins over the file's
     bool musicDisabled = false;
     int32_t mute = 0;
     int32_t debug = 0;

@@ -64,7 +64,7 @@ void ReadLibrarySettings(uint64_t physicalMemoryBytes) {
 }
 
 void ReadVideoSettings() {
-    VideoMode mode = MapVideo(ReadInt("Video", 0));
+    VideoMode mode = MapVideo(config.videoOverride.value_or(ReadInt("Video", 0)));
     config.videoScale = mode.scale;
     config.windowWidth = mode.width;
     config.windowHeight = mode.height;

@@ -51,7 +51,11 @@ int StartAndRun(std::unique_ptr<TGameApplication>& application) {
                              config.windowHeight / config.videoScale, 1)) {
         return 0;
     }
-    return application->messageLoop();
+    const int code = application->messageLoop();
+    // Destroyed here, inside the failure boundary: writing the settings and
+    // freeing the game-wide objects may fail too.
+    application.reset();
+    return code;
 }
 
 void ReportFailure(const char* text, const char* caption) {
@@ -60,6 +64,16 @@ void ReportFailure(const char* text, const char* caption) {
     machine.showCursor(true);
     DisplayRelease();
     machine.messageBox(shell.window, text, caption, platform::MessageBoxIcon::Error);
+}
+
+// After a reported failure the application goes without reporting again
+// whatever its own clean-up raises.
+void DiscardAfterFailure(std::unique_ptr<TGameApplication>& application) {
+    try {
+        application.reset();
+    } catch (...) {
+        // Already reported: the first failure is the one the player sees.
+    }
 }
 
 }  // namespace
@@ -80,5 +94,6 @@ int RunGame() {
     } catch (...) {
         ReportFailure(MessageText(11), MessageText(12));
     }
+    DiscardAfterFailure(application);
     return 0;
 }

@@ -18,6 +18,7 @@ namespace {
 
 void ResetForLoad(World& world) {
     objects.restartSpread();
+    worldState.treasureTotal = 0;
     worldState.MaxLenTrace = 64;
     light.LightEdge = DefaultLightEdge;
     light.LightStep = DefaultLightStep;

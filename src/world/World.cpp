@@ -40,7 +40,9 @@ void ReleaseWorld(World& world) {
 int32_t AllocateObjectSlot(World& world) {
     for (int32_t code = 0; code < ObjectTableSize; ++code) {
         GameObject*& entry = world.ObjectTable[code];
-        if (entry != nullptr && !(entry->flags & FlagFree)) continue;
+        // A finished clone is destroyed only once none of its actions is left
+        // in the scheduler (it marks itself free from inside its flight).
+        if (entry != nullptr && !((entry->flags & FlagFree) && entry->count() == 0)) continue;
         delete entry;
         entry = nullptr;
         ++world.activeClones;

@@ -71,7 +71,8 @@ extern WorldState worldState;
 void ReleaseWorld(World& world);
 
 // The first empty entry of the object table, or the first holding a
-// finished clone (destroyed first); -1 when none. Counts an active clone.
+// finished clone that has no action left (destroyed first); -1 when none.
+// Counts an active clone.
 int32_t AllocateObjectSlot(World& world);
 void ReleaseObjectSlot(World& world, int32_t code);
 void SetObjectSlot(World& world, int32_t code, GameObject* object);

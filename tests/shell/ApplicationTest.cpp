@@ -38,8 +38,8 @@ protected:
 
 TEST_F(ApplicationTest, F11StepsTheBrightnessThroughEightLevels) {
     std::vector<int> levels;
-    shell.basePalette[0] = 40;
     run([&](int pass) {
+        if (pass == 1) shell.basePalette[0] = 40;  // after the title took the level palette
         if (pass > 1) levels.push_back(shell.brightness);
         if (pass > 9) return true;
         machine().tap(vk::F11);

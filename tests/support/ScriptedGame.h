@@ -25,8 +25,9 @@ public:
 // A program folder with an installed settings file, on the headless machine.
 class GameFolder {
 public:
-    // Writes data/Zt.ini with the given text (nothing when empty) and points
-    // the machine's program path into the folder.
+    // Writes data/Zt.ini with the given text (nothing when empty), a small
+    // library with the title screen's pictures, and points the machine's
+    // program path into the folder.
     GameFolder(platform::HeadlessPlatform& machine, const std::string& settings);
     std::filesystem::path folder() const { return dir.path() / "Games"; }
     std::string settings() const;

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "game/GameFlow.h"
 #include "graphics/FrameBufferView.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/PixelFormat.h"
@@ -65,6 +66,7 @@ void ResetGameState() {
     objects.reset();
     worldState.reset();
     render.reset();
+    ResetGameFlow();
 }
 
 void HeadlessTest::SetUp() {

@@ -1,8 +1,14 @@
 #include "main/headless/HeadlessGame.h"
 
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 
+#include "graphics/FrameBufferView.h"
 #include "objects/GameObject.h"
+#include "platform/Paths.h"
+#include "resources/ResourcesState.h"
+#include "resources/Screenshot.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "render/RenderState.h"
@@ -52,6 +58,21 @@ void ConfigureFor(std::string root) {
     config.settingsPath = root + "data\\Zt.ini";
     ReadLibrarySettings(platform::Get().physicalMemoryBytes());
     ReadSoundSettings();
+}
+
+// The screenshot writer names its files itself: write beside the wanted
+// file under a name made from it, then move it there.
+void WriteFrameTo(const std::string& out) {
+    const std::string prefix = out + "-";
+    const std::string kept = config.screenshotPrefix;
+    config.screenshotPrefix = prefix;
+    std::string written = prefix + std::to_string(resources.screenshotNumber) + ".bmp";
+    for (char& c : written) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    saveScreenshot(FrameHeader, FrameBufferView.pixelBase);
+    config.screenshotPrefix = kept;
+    std::error_code failure;
+    std::filesystem::rename(platform::NativePath(written), out, failure);
+    if (failure) RaiseError("\nCannot write %s", out.c_str());
 }
 
 std::string Trimmed(std::string text) {

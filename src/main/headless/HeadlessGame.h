@@ -17,6 +17,9 @@
 // The game's folders and library settings, with ROOT as the program folder.
 void ConfigureFor(std::string root);
 
+// Writes the back buffer as a screenshot file at `out`.
+void WriteFrameTo(const std::string& out);
+
 // A failure's catalogue text without its leading and trailing line breaks.
 std::string Trimmed(std::string text);
 

@@ -19,6 +19,7 @@ struct Subcommand {
 constexpr Subcommand Subcommands[] = {
     {"check-level", "check-level --root ROOT NAME", CheckLevel},
     {"render", RenderUsage, RenderCommand},
+    {"play", PlayUsage, PlayCommand},
 };
 
 int Usage() {

@@ -1,21 +1,14 @@
 // render: one frame of a level as the game draws it, from a given camera
 // placement, written as a screenshot file.
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "graphics/FrameBufferView.h"
 #include "main/headless/HeadlessGame.h"
 #include "main/headless/RenderOptions.h"
 #include "main/headless/Subcommands.h"
-#include "platform/Paths.h"
 #include "render/RenderState.h"
-#include "resources/ResourcesState.h"
-#include "resources/Screenshot.h"
-#include "shell/FrameHeader.h"
 #include "startup/Config.h"
 #include "startup/Messages.h"
 #include "startup/Settings.h"
@@ -30,19 +23,6 @@ void Look(int32_t pitch) {
         look.look(pitch > 0 ? look.lookStep : -look.lookStep);
 }
 
-// The screenshot writer names its files itself: write beside the wanted
-// file under a name made from it, then move it there.
-void WriteFrame(const std::string& out) {
-    const std::string prefix = out + "-";
-    config.screenshotPrefix = prefix;
-    std::string written = prefix + std::to_string(resources.screenshotNumber) + ".bmp";
-    for (char& c : written) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    saveScreenshot(FrameHeader, FrameBufferView.pixelBase);
-    std::error_code failure;
-    std::filesystem::rename(platform::NativePath(written), out, failure);
-    if (failure) RaiseError("\nCannot write %s", out.c_str());
-}
-
 int Render(const RenderOptions& options) {
     ConfigureFor(options.root);
     ReadVideoSettings();
@@ -54,7 +34,7 @@ int Render(const RenderOptions& options) {
     const Placement camera = view.placeCamera(options.x, options.z, options.heading, options.y);
     Look(options.pitch);
     view.drawFrame(camera);
-    WriteFrame(options.out);
+    WriteFrameTo(options.out);
     return 0;
 }
 

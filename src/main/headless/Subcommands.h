@@ -13,3 +13,8 @@ int CheckLevel(const Arguments& arguments);
 // render --root ROOT --level NAME --x X --z Z --heading H [--y Y] [--pitch P]
 //        [--video N] [--view-size S] [--pixel-format 555|565] --out FILE.bmp
 int RenderCommand(const Arguments& arguments);
+
+constexpr const char* PlayUsage = "play --root ROOT --script FILE [--video N] [--trace]";
+
+// play --root ROOT --script FILE [--video N] [--trace]
+int PlayCommand(const Arguments& arguments);

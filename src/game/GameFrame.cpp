@@ -1,0 +1,212 @@
+// One frame of play: the prompt, the pacing of the logic steps, the
+// scheduled actions, the view and what is drawn over it, the start-of-level
+// sequence, the demo words, the end of a life or of the level, and the
+// commands for the player, the look and the view size.
+
+#include <cstdio>
+
+#include "game/DemoCommands.h"
+#include "game/FramePacing.h"
+#include "game/FrameSteps.h"
+#include "game/GameFlow.h"
+#include "game/GameScene.h"
+#include "game/StatusDisplay.h"
+#include "graphics/PixelFormat.h"
+#include "objects/ActionList.h"
+#include "objects/Player.h"
+#include "objects/Weapon.h"
+#include "render/RenderState.h"
+#include "render/RenderView.h"
+#include "shell/Commands.h"
+#include "shell/Display.h"
+#include "shell/FrameFigures.h"
+#include "shell/Input.h"
+#include "shell/ShellState.h"
+#include "startup/Config.h"
+#include "startup/Messages.h"
+#include "world/Angles.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr int16_t AttemptPrompts = 10;
+constexpr int MessageAttempt1 = 27;
+
+// The hurt tint while the player is being hurt, the base palette after.
+void TintForHurt() {
+    if (game.player != nullptr && game.player->takeHurt()) {
+        uint8_t tinted[768];
+        FlashPalette(shell.basePalette, tinted);
+        DisplayPalette(shell.brightness, tinted);
+        game.tint = 1;
+    } else if (game.tint) {
+        game.tint = 0;
+        DisplayPalette(shell.brightness, shell.basePalette);
+    }
+}
+
+void DrawView() {
+    if (game.gameState == GameStateAttempt) {
+        FinishView(*game.world, 0);
+        return;
+    }
+    TintForHurt();
+    DrawTimedView();
+}
+
+void DrawWeapon(uint32_t word) {
+    if (game.player == nullptr || !Drawn() || !shell.hudVisible || (word & cmd::Map)) return;
+    const int16_t slot = game.player->currentSlot;
+    if (slot >= 0 && slot < WeaponSlots && game.player->weapons[slot] != nullptr) game.player->weapons[slot]->drawOverlay();
+}
+
+void DrawMapOrStatus(uint32_t& word) {
+    if (word & cmd::Map) {
+        game.world->mapViewFlag = 1;
+        word &= ~cmd::Exit;
+        game.mapMode = 1;
+        return;
+    }
+    if (game.mapMode) LeaveMapView(*game.world);
+    if (Drawn() && shell.hudVisible && game.statusDisplay != nullptr) game.statusDisplay->drawStatus(render.viewRecord.viewSize);
+    game.mapMode = 0;
+}
+
+// The logic step, the view and everything drawn over it.
+void RunAndDraw(uint32_t& word) {
+    const FrameTimes times = StepAndPrepareView();
+    ++game.levelSteps;
+    ++game.totalSteps;
+    FrameFigures.actions = times.actions;
+    FrameFigures.viewPreparation = times.viewPreparation;
+    const bool locked = Drawn() || game.gameState == GameStateAttempt;
+    if (Drawn()) DisplayClear(0);
+    if (locked) DisplayLock();
+    DrawView();
+    DrawWeapon(word);
+    DrawMapOrStatus(word);
+    if (locked) DisplayUnlock();
+    if (Drawn() && game.statusDisplay != nullptr && game.statusDisplay->hurtFlag) {
+        game.statusDisplay->hurtFlag = 0;
+        DisplayDamageOverlay(StandardColours.red, 2);
+    }
+}
+
+void AdvanceGameState() {
+    if (game.gameState == GameStateAttempt) {
+        game.gameState = GameStatePlay;
+        if (game.demoMode != DemoNone) return;
+        if (game.attempts >= 1 && game.attempts <= AttemptPrompts) ShowPrompt(MessageText(MessageAttempt1 - 1 + game.attempts));
+        ++game.attempts;
+    } else if (game.gameState < GameStatePlay) {
+        render.look.centre();
+        ++game.gameState;
+    }
+}
+
+void ShowSummary() {
+    std::snprintf(game.summary, sizeof game.summary, MessageText(24), static_cast<long>(game.levelTime / 1000u / 60u),
+                  objects.killCount, worldState.monsterTotal);
+    ShowPrompt(game.summary);
+}
+
+// The player's life: a lost life restarts the level's opening frames, the
+// last one or the exit ends the level; -1 to go on, else the frame's result.
+int32_t CheckLife() {
+    const int16_t life = game.player != nullptr ? game.player->lifeCheck() : int16_t{LifePlaying};
+    if (life == LifePlaying) return -1;
+    game.gameState = 1;
+    if (game.statusDisplay != nullptr) game.statusDisplay->setMessage(" ");
+    if ((life == LifeNoLivesLeft && game.attempts > AttemptLimit) || life == LifeLevelFinished) {
+        game.levelClock.stop();
+        if (game.lastLevel && game.attempts <= AttemptLimit)
+            ShowPrompt(MessageText(25));
+        else
+            ShowSummary();
+        game.levelFinished = 1;
+        return FrameStay;
+    }
+    return life == LifeNoLivesLeft ? FrameLifeLost : -1;
+}
+
+void Centre() {
+    if (game.centringSpeed == 0) return;
+    ViewLook& look = render.look;
+    look.horizonShift = static_cast<int16_t>(look.horizonShift + game.centringSpeed);
+    if ((look.horizonShift > 0 && game.centringSpeed > 0) || (look.horizonShift < 0 && game.centringSpeed < 0)) {
+        game.centringSpeed = 0;
+        look.centre();
+    }
+}
+
+void RunMessage(uint32_t word) {
+    if (game.statusDisplay == nullptr) return;
+    if (input.runLock == 1 && !game.runMessage) {
+        game.statusDisplay->setMessage(MessageText(37));
+        game.runMessage = 1;
+    } else if (!(word & cmd::Run) && game.runMessage) {
+        game.statusDisplay->setMessage(MessageText(38));
+        game.runMessage = 0;
+    }
+}
+
+// The word for the player, the look, the view size and the exit key.
+void ApplyCommands(uint32_t word) {
+    if (word & cmd::Weapon) {
+        if (game.player != nullptr) game.player->selectWeapon(static_cast<int16_t>(word & 0xF));
+        return;
+    }
+    if (game.player != nullptr) {
+        game.player->placement.pitch = NormaliseAngle(render.look.pitch >> 1);
+        CommandWord commands = word;
+        game.player->interact(commands, nullptr);
+    }
+    const int32_t lookStep = render.look.lookStep;
+    if (word & cmd::LookDown) LookBy(-lookStep);
+    if (word & cmd::LookUp) LookBy(lookStep);
+    if (word & cmd::CentreView) {
+        if (render.look.horizonShift > 0) game.centringSpeed = -lookStep;
+        if (render.look.horizonShift < 0) game.centringSpeed = lookStep;
+    }
+    ChangeViewSize(word);
+    if (word & cmd::Exit) {
+        game.exitRequested = 1;
+        ShowPrompt(MessageText(39));
+    }
+}
+
+// A played demo replaces the word, a recorded one keeps it; -1 to go on.
+int32_t PlayOrRecord(uint32_t& word) {
+    if (game.demoMode == DemoPlayback && !(word & cmd::Exit)) word = game.demo->next();
+    if (word == DemoEndCommand) return FrameToTitle;
+    if (game.demoMode == DemoRecording && !(word & cmd::Exit) && game.demo->append(word) != 0) return FrameToMenu;
+    return -1;
+}
+
+}  // namespace
+
+int32_t GameFrame() {
+    int32_t answer = 0;
+    if (status.promptState != PromptNone) {
+        answer = PollPrompt();
+        if (answer == 0) return FrameStay;
+    }
+    if (game.levelFinished) return FrameLevelOver;
+    if (game.exitRequested && answer == 1) return FrameToMenu;
+    uint32_t word = ReadCommands();
+    if (game.demoMode == DemoPlayback && word != 0) return FrameToMenu;
+    if (word & cmd::Pause) ShowPrompt(MessageText(26));
+    PaceFrame();
+    TStopwatch frameWatch;
+    frameWatch.start();
+    RunAndDraw(word);
+    AdvanceGameState();
+    if (const int32_t result = PlayOrRecord(word); result >= 0) return result;
+    frameWatch.stop();
+    game.levelTime = game.levelClock.elapsed();
+    if (const int32_t result = CheckLife(); result >= 0) return result;
+    Centre();
+    RunMessage(word);
+    if (word != 0) ApplyCommands(word);
+    return FrameStay;
+}

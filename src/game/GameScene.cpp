@@ -1,0 +1,62 @@
+#include "game/GameScene.h"
+
+#include "game/GameFlow.h"
+#include "game/LevelNames.h"
+#include "game/MenuScene.h"
+#include "game/SaveGame.h"
+#include "shell/Display.h"
+#include "shell/Input.h"
+#include "shell/ShellState.h"
+#include "startup/Config.h"
+
+TGameScene::TGameScene(TApplication& application, const std::string& levelFile, int32_t demoMode, int32_t loadFlag)
+    : TScene(application) {
+    BeginLevel(levelFile, demoMode, loadFlag);
+    DisplayPalette(shell.brightness, shell.basePalette);
+    FlushInput();
+    if (game.levelNumber > 1 && demoMode == DemoNone) LoadGame();
+    if (game.levelNumber == config.maxLevel) game.lastLevel = 1;
+}
+
+TGameScene::~TGameScene() noexcept(false) {
+    FlushInput();
+    FinishLevel();
+}
+
+int TGameScene::frame() {
+    switch (GameFrame()) {
+        case FrameLevelOver:
+            if (game.exitReached && game.levelNumber < config.maxLevel) {
+                ++game.levelNumber;
+                SaveGame(game.levelNumber, game.subLevelNumber);
+                new TLevelChangeScene(application);
+            } else {
+                new TMenuScene(application, MenuActive);
+            }
+            return 0;
+        case FrameToMenu: new TMenuScene(application, MenuActive); return 0;
+        case FrameToTitle: new TMenuScene(application, MenuTitle); return 0;
+        default: return 0;
+    }
+}
+
+int TLevelChangeScene::frame() {
+    new TGameScene(application, LevelFileName(game.levelNumber, game.subLevelNumber), DemoNone, 0);
+    return 0;
+}
+
+TTestScene::TTestScene(TApplication& application, const std::string& levelFile) : TScene(application) {
+    BeginLevel(levelFile, DemoNone, 0);
+    DisplayPalette(shell.brightness, shell.basePalette);
+    FlushInput();
+}
+
+TTestScene::~TTestScene() noexcept(false) {
+    FlushInput();
+    FinishLevel();
+}
+
+int TTestScene::frame() {
+    if (TestFrame() == FrameToMenu) new TMenuScene(application, MenuActive);
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The scenes that play levels: a level or a demo, the step from one level
+// to the next, and the timing test level.
+
+#include <cstdint>
+#include <string>
+
+#include "shell/Scene.h"
+
+class TGameScene : public TScene {
+public:
+    TGameScene(TApplication& application, const std::string& levelFile, int32_t demoMode, int32_t loadFlag);
+    // Finishes the level; a failure here (a recording that cannot be
+    // stored) reaches the entry point.
+    ~TGameScene() noexcept(false) override;
+    int frame() override;
+};
+
+// Lets the finished level's clean-up run before the next level is built.
+class TLevelChangeScene : public TScene {
+public:
+    using TScene::TScene;
+    int frame() override;
+};
+
+class TTestScene : public TScene {
+public:
+    TTestScene(TApplication& application, const std::string& levelFile);
+    ~TTestScene() noexcept(false) override;
+    int frame() override;
+};
+
+// The level start and end around every played level.
+void BeginLevel(const std::string& levelFile, int32_t demoMode, int32_t loadFlag);
+void FinishLevel();
+// One frame of play, of the test level.
+int32_t GameFrame();
+int32_t TestFrame();

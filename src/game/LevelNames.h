@@ -1,0 +1,25 @@
+#pragma once
+// The names of the level files the game plays, by number and quality (the
+// level reader adds the extension).
+
+#include <cstdint>
+#include <string>
+
+// "%sDATA\LEVEL%d", or "%sDATA\LEVEL%d-%d" with the quality above 0; the
+// level number is taken as a 16-bit value.
+std::string LevelFileName(int32_t level, int32_t subLevel);
+// "%sDATA\TEST", or "%sDATA\TEST-%d".
+std::string TestLevelFileName();
+// The demo number moves on (1, 2, ..., "MaxDemo", 1, ...) and becomes the
+// level number; the name of that demo's level.
+std::string NextDemoLevelFileName();
+// The command file of the current demo.
+std::string DemoCommandFileName();
+
+// The demo played or recorded last; -1 at program start.
+struct DemoNumberState {
+    int32_t number = -1;
+    void reset() { *this = DemoNumberState{}; }
+};
+
+extern DemoNumberState demoNumber;

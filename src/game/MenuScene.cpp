@@ -1,0 +1,96 @@
+#include "game/MenuScene.h"
+
+#include <cstring>
+
+#include "game/GameFlow.h"
+#include "game/GameScene.h"
+#include "game/LevelNames.h"
+#include "game/Menu.h"
+#include "game/SaveGame.h"
+#include "graphics/Bitmap.h"
+#include "graphics/GraphicsState.h"
+#include "platform/Platform.h"
+#include "resources/ResourceGetters.h"
+#include "resources/ResourcesState.h"
+#include "shell/Application.h"
+#include "shell/Commands.h"
+#include "shell/Display.h"
+#include "shell/Input.h"
+#include "shell/ShellState.h"
+#include "world/LightTables.h"
+
+namespace {
+
+constexpr uint32_t IdleDemoMs = 5000;
+constexpr int32_t PaletteBytes = 768;
+
+// The level's palette becomes the base palette and the pixel table.
+void TakeGamePalette() {
+    std::memcpy(shell.basePalette, getPalette("GAMEP1"), PaletteBytes);
+    if (light.current != nullptr) BuildPixelTable(*light.current, shell.basePalette);
+}
+
+}  // namespace
+
+TMenuScene::TMenuScene(TApplication& application, int32_t mode) : TScene(application), mode(mode) {
+    idleClock.reset();
+    screenBitmap->setClip(0, 0, screenBitmap->width, screenBitmap->height);
+    TakeGamePalette();
+    DrawSplash();
+    DisplayPalette(shell.brightness, shell.basePalette);
+    if (mode != MenuTitle) MenuSetUp("MENU_SP", MenuItems);
+    FlushInput();
+    idleClock.start();
+}
+
+TMenuScene::~TMenuScene() noexcept(false) { ReleaseCache(); }
+
+int TMenuScene::frame() {
+    DrawSplash();
+    switch (mode) {
+        case MenuTitle: titleFrame(); break;
+        case MenuNewGame:
+            game.levelNumber = 1;
+            game.subLevelNumber = 1;
+            new TGameScene(application, LevelFileName(1, 1), DemoNone, 0);
+            break;
+        case MenuActive: menuFrame(); break;
+        default: break;
+    }
+    return 0;
+}
+
+void TMenuScene::titleFrame() {
+    if (ReadCommands() & (cmd::Use | cmd::Fire | cmd::Exit)) {
+        mode = MenuActive;
+        MenuSetUp("MENU_SP", MenuItems);
+        return;
+    }
+    // The default data has no demos yet, so the idle time-out starts none:
+    // with no demo level to play, waiting on the title is all there is.
+    if (idleClock.elapsed() > IdleDemoMs) idleClock.stop();
+}
+
+void TMenuScene::menuFrame() {
+    switch (MenuChoice()) {
+        case ItemNewGame:
+            if (ReadCommands() & cmd::Run) {
+                new TGameScene(application, NextDemoLevelFileName(), DemoRecording, 0);
+                return;
+            }
+            mode = MenuNewGame;
+            DrawSplash();
+            game.subLevelNumber = 1;
+            return;
+        case ItemLoadGame:
+            if (LoadGame()) new TGameScene(application, LevelFileName(game.levelNumber, game.subLevelNumber), DemoNone, 0);
+            return;
+        case ItemDemo: new TGameScene(application, NextDemoLevelFileName(), DemoPlayback, 0); return;
+        case ItemHelp: new THelpScene(application); return;
+        case ItemTestLevel: new TTestScene(application, TestLevelFileName()); return;
+        case ItemExit:
+            platform::Get().postMessage(platform::Message{application.window, platform::MsgCommand, CommandShutdown, 0});
+            return;
+        default: return;
+    }
+}

@@ -1,0 +1,151 @@
+#include "game/StatusDisplay.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "graphics/Bitmap.h"
+#include "graphics/Font.h"
+#include "graphics/GraphicsState.h"
+#include "graphics/PixelFormat.h"
+#include "graphics/Text.h"
+#include "resources/Sprite.h"
+#include "shell/FrameFigures.h"
+
+StatusState status;
+
+namespace {
+
+constexpr int32_t MessageLines = 10;
+constexpr const char* BlankLine = "                                        ";  // 40 blanks
+
+void UseStatusColours(Bitmap& screen) {
+    screen.textColour = StandardColours.red;
+    screen.textBackgroundColour = StandardColours.black;
+}
+
+Sprite* NewCounter() {
+    return createSprite(static_cast<int16_t>(3 * glyphWidth('4')), static_cast<int16_t>(glyphHeight('7')), SpriteKeyed);
+}
+
+// Uses the first width x height pixels of a sprite made larger.
+void Resize(Sprite* sprite, int32_t width, int32_t height) {
+    sprite->width = static_cast<int16_t>(std::max(width, 0));
+    sprite->height = static_cast<int16_t>(std::max(height, 0));
+    sprite->size = sprite->width * sprite->height * 2;
+}
+
+}  // namespace
+
+TStatusDisplay::TStatusDisplay() : ActionList(4) {
+    Bitmap& screen = *screenBitmap;
+    lineHeight = screen.lineHeight;
+    healthCounter = NewCounter();
+    ammunitionCounter = NewCounter();
+    messageSprite = createSprite(static_cast<int16_t>(screen.width), static_cast<int16_t>(MessageLines * lineHeight),
+                                 SpriteTranslucent);
+    UseStatusColours(screen);
+    status.current = this;
+}
+
+TStatusDisplay::~TStatusDisplay() {
+    if (status.current == this) status.current = nullptr;
+    freeSprite(messageSprite);
+    freeSprite(ammunitionCounter);
+    freeSprite(healthCounter);
+}
+
+void TStatusDisplay::setHealth(int16_t value) {
+    hurtFlag = value < health ? 1 : 0;
+    redrawFlags |= RedrawChanged | RedrawHealth;
+    health = value;
+}
+
+void TStatusDisplay::setAmmunition(int16_t value) {
+    redrawFlags |= RedrawChanged | RedrawAmmunition;
+    ammunition = value;
+}
+
+void TStatusDisplay::setMaximumHealth(int16_t value) {
+    maximumHealth = value;
+    redrawFlags |= RedrawChanged | RedrawHealth;
+}
+
+void TStatusDisplay::setMaximumReserve(int16_t value) {
+    maximumReserve = value;
+    redrawFlags |= RedrawChanged | RedrawAmmunition;
+}
+
+void TStatusDisplay::setKeys(int16_t value) {
+    if (value == 0) return;
+    redrawFlags |= RedrawChanged | RedrawKeys;
+    keys = value;
+}
+
+void TStatusDisplay::setTreasure(int16_t value) {
+    redrawFlags |= RedrawChanged | RedrawTreasure;
+    treasure = value;
+}
+
+void TStatusDisplay::setWeaponSlot(int16_t value) {
+    if (value <= 0) return;
+    redrawFlags |= RedrawChanged | RedrawWeaponSlot;
+    weaponSlot = value;
+}
+
+void TStatusDisplay::showFrameRate() { redrawFlags |= RedrawChanged | RedrawMessage | RedrawFrameRate; }
+
+void TStatusDisplay::setMessage(const char* text) {
+    messageTimer = -1;
+    redrawFlags |= RedrawChanged | RedrawMessage;
+    // Longer texts are cut to the field.
+    const size_t length = strnlen(text, StatusMessageSize - 1);
+    std::memcpy(messageText, text, length);
+    messageText[length] = '\0';
+}
+
+void TStatusDisplay::clearMessage() { setMessage("  "); }
+
+void TStatusDisplay::drawStatus(int32_t /*viewSize*/) {
+    Bitmap& screen = *screenBitmap;
+    UseStatusColours(screen);
+    if (redrawFlags & RedrawHealth) printToSprite(healthCounter, 0, 0, "%d", health);
+    if (redrawFlags & RedrawAmmunition) printToSprite(ammunitionCounter, 0, 0, "%d", ammunition);
+    const int32_t cellWidth = screen.glyphCellWidth;
+    if (!(redrawFlags & RedrawFrameRate)) drawCounters(cellWidth, screen.height - screen.lineHeight - 2);
+    healthCounter->flags = SpriteKeyed;
+    ammunitionCounter->flags = SpriteKeyed;
+    if (redrawFlags & RedrawMessage) prepareMessage();
+    if (messageTimer >= 0) drawMessage(cellWidth);
+}
+
+void TStatusDisplay::drawCounters(int32_t cellWidth, int32_t y) {
+    Bitmap& screen = *screenBitmap;
+    screen.drawSpriteScaled(cellWidth, y, healthCounter, healthCounter->width, healthCounter->height);
+    screen.drawSpriteScaled(screen.width - 3 * cellWidth, y, ammunitionCounter, ammunitionCounter->width,
+                            ammunitionCounter->height);
+}
+
+// A new message (or the frame rate) is printed into the message sprite and
+// shows for the next 96 drawn frames.
+void TStatusDisplay::prepareMessage() {
+    const int32_t lh = screenBitmap->lineHeight;
+    if (redrawFlags & RedrawFrameRate) {
+        Resize(messageSprite, std::min<int32_t>(6 * screenBitmap->glyphCellWidth, screenBitmap->width),
+               std::min(lh + 2, MessageLines * lineHeight));
+        printToSprite(messageSprite, 0, 0, "%s", FrameRateText(FrameFigures).c_str());
+    } else {
+        const TextSize size = measureText(messageText);
+        Resize(messageSprite, std::min(size.width, screenBitmap->width), std::min(size.height, MessageLines * lineHeight));
+        printToSprite(messageSprite, 0, 0, "%s", messageText);
+    }
+    messageTimer = MessageFrames;
+}
+
+void TStatusDisplay::drawMessage(int32_t cellWidth) {
+    if (messageTimer < 2) printToSprite(messageSprite, 0, 0, "%s", BlankLine);
+    messageSprite->flags = SpriteKeyed;
+    const int32_t lh = screenBitmap->lineHeight;
+    screenBitmap->drawSpriteScaled(cellWidth / 4, lh / 4, messageSprite, messageSprite->width, messageSprite->height);
+    redrawFlags = 0;
+    --messageTimer;
+}

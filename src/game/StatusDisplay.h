@@ -1,0 +1,87 @@
+#pragma once
+// The status display of a played level: the health and ammunition counters
+// at the bottom edge, the message line at the top left, and the centred
+// prompts that stop the game until a key answers them. The game objects
+// report their values through the setters; the frame draws it.
+
+#include <cstdint>
+
+#include "objects/ActionList.h"
+
+struct Sprite;
+
+// Bits of the redraw flags.
+enum StatusRedraw : uint16_t {
+    RedrawChanged = 0x2,
+    RedrawHealth = 0x4,
+    RedrawAmmunition = 0x8,
+    RedrawKeys = 0x10,
+    RedrawMessage = 0x20,
+    RedrawFrameRate = 0x100,
+    RedrawWeaponSlot = 0x200,
+    RedrawTreasure = 0x400,
+};
+
+constexpr int32_t StatusMessageSize = 42;  // 41 characters and the end
+constexpr int32_t MessageFrames = 96;
+
+class TStatusDisplay : public ActionList {
+public:
+    // Becomes the current status display.
+    TStatusDisplay();
+    ~TStatusDisplay() override;
+
+    void setHealth(int16_t value);
+    void setAmmunition(int16_t value);
+    void setMaximumHealth(int16_t value);
+    void setMaximumReserve(int16_t value);
+    void setKeys(int16_t value);
+    void setTreasure(int16_t value);
+    void setWeaponSlot(int16_t value);
+    void showFrameRate();
+    void setMessage(const char* text);
+    void clearMessage();
+    void drawStatus(int32_t viewSize);
+
+    uint16_t redrawFlags = 0x6DE;
+    int16_t health = 100;
+    int16_t maximumHealth = 0;
+    int16_t ammunition = 0;
+    int16_t maximumReserve = 0;
+    int16_t keys = 0;
+    int16_t treasure = 0;
+    int16_t weaponSlot = 0;
+    char messageText[StatusMessageSize] = {};
+    int16_t messageX = 0;
+    int16_t lineHeight = 0;
+    Sprite* healthCounter = nullptr;
+    Sprite* ammunitionCounter = nullptr;
+    int32_t messageTimer = -2;
+    Sprite* messageSprite = nullptr;
+    int32_t hurtFlag = 0;
+
+private:
+    void drawCounters(int32_t cellWidth, int32_t y);
+    void prepareMessage();
+    void drawMessage(int32_t cellWidth);
+};
+
+enum PromptState : int32_t { PromptNone = 0, PromptWaiting = 1, PromptAnswered = 100 };
+
+// Process-wide: the current status display and the prompt.
+struct StatusState {
+    TStatusDisplay* current = nullptr;
+    int32_t promptState = PromptNone;
+    int32_t promptDrawn = 0;
+    const char* promptText = nullptr;
+
+    void reset() { *this = StatusState{}; }
+};
+
+extern StatusState status;
+
+// Raises a prompt; the key that raised it does not answer it.
+void ShowPrompt(const char* text);
+// 0 while waiting (or just taken down), 1 answered with Enter, 2 with Ctrl,
+// Escape or a digit.
+int32_t PollPrompt();

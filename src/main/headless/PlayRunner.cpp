@@ -1,0 +1,162 @@
+#include "main/headless/PlayRunner.h"
+
+#include "game/GameFlow.h"
+#include "main/headless/HeadlessGame.h"
+#include "main/headless/PlayTrace.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/Application.h"
+#include "shell/ShellState.h"
+#include "startup/Config.h"
+#include "startup/Messages.h"
+#include "startup/Startup.h"
+
+namespace {
+
+// A frame that moved no time (menus, prompts) takes one display refresh.
+constexpr uint32_t RefreshMs = 16;
+// A screenshot waits this long for a newly drawn frame; a screen that
+// stays as it is (a prompt waiting) is taken as it is.
+constexpr uint32_t ShotPatienceMs = 200;
+
+class ScriptRunner {
+public:
+    ScriptRunner(const PlayOptions& options, const std::function<void(const std::string&)>& print)
+        : options_(options), print_(print) {}
+
+    // Called whenever the game finds its message queue empty. A pass that
+    // pressed or released no key leaves the queue empty, so the game then
+    // runs a frame (or reads the keys inside one) before the next pass.
+    void idle(platform::HeadlessPlatform& machine);
+    bool ended() const { return ended_; }
+
+private:
+    void trace();
+    bool blocked(platform::HeadlessPlatform& machine, bool frameRan);
+    bool pressing(platform::HeadlessPlatform& machine, bool frameRan);
+    void run(platform::HeadlessPlatform& machine, const ScriptCommand& command);
+    void end(platform::HeadlessPlatform& machine);
+
+    const PlayOptions& options_;
+    const std::function<void(const std::string&)>& print_;
+    size_t next_ = 0;
+    uint32_t tracedSteps_ = 0;
+    uint32_t lastClock_ = 0;
+    uint32_t waitUntil_ = 0;
+    bool waiting_ = false;
+    bool quiet_ = false;         // the last pass changed no key
+    int pressedKey_ = 0;         // a press: up after a frame, then a frame with it up
+    bool released_ = false;
+    int shotFlips_ = -1;         // the screenshot waits for a flip past this
+    uint32_t shotAsked_ = 0;
+    std::string shotFile_;
+    bool ended_ = false;
+};
+
+void ScriptRunner::idle(platform::HeadlessPlatform& machine) {
+    if (ended_) return;
+    const bool frameRan = quiet_;
+    quiet_ = true;
+    if (options_.trace) trace();
+    if (frameRan && machine.timeMs() == lastClock_) machine.advance(RefreshMs);
+    lastClock_ = machine.timeMs();
+    if (blocked(machine, frameRan)) return;
+    while (next_ < options_.script.size()) {
+        run(machine, options_.script[next_++]);
+        if (waiting_ || pressedKey_ != 0 || shotFlips_ >= 0) return;
+    }
+    end(machine);
+}
+
+void ScriptRunner::trace() {
+    if (game.totalSteps == tracedSteps_) return;
+    tracedSteps_ = game.totalSteps;
+    if (game.world != nullptr) print_(TraceLine());
+}
+
+// A pressed key goes up once a frame has seen it down; the script goes on
+// once a frame has seen it up. True while the press lasts.
+bool ScriptRunner::pressing(platform::HeadlessPlatform& machine, bool frameRan) {
+    if (pressedKey_ == 0) return false;
+    if (!frameRan) return true;
+    if (released_) {
+        pressedKey_ = 0;
+        released_ = false;
+        return false;
+    }
+    machine.release(pressedKey_);
+    released_ = true;
+    quiet_ = false;
+    return true;
+}
+
+// Whether the last command still holds the script back.
+bool ScriptRunner::blocked(platform::HeadlessPlatform& machine, bool frameRan) {
+    if (waiting_ && static_cast<int32_t>(machine.timeMs() - waitUntil_) < 0) return true;
+    waiting_ = false;
+    if (pressing(machine, frameRan)) return true;
+    if (shotFlips_ >= 0) {
+        if (machine.flips <= shotFlips_ && machine.timeMs() - shotAsked_ < ShotPatienceMs) return true;
+        WriteFrameTo(shotFile_);
+        shotFlips_ = -1;
+    }
+    return false;
+}
+
+void ScriptRunner::run(platform::HeadlessPlatform& machine, const ScriptCommand& command) {
+    switch (command.kind) {
+        case ScriptCommand::Wait:
+            waitUntil_ = machine.timeMs() + command.ms;
+            waiting_ = true;
+            break;
+        case ScriptCommand::Down:
+            machine.press(command.key);
+            quiet_ = false;
+            break;
+        case ScriptCommand::Up:
+            machine.release(command.key);
+            quiet_ = false;
+            break;
+        case ScriptCommand::Press:
+            machine.press(command.key);
+            quiet_ = false;
+            pressedKey_ = command.key;
+            break;
+        case ScriptCommand::Shot:
+            shotFlips_ = machine.flips;
+            shotAsked_ = machine.timeMs();
+            shotFile_ = command.file;
+            break;
+    }
+}
+
+// The script is over: the closing line, then the game ends as with F12.
+void ScriptRunner::end(platform::HeadlessPlatform& machine) {
+    ended_ = true;
+    print_(EndLine());
+    machine.postMessage(platform::Message{shell.window, platform::MsgCommand, CommandShutdown, 0});
+}
+
+std::string FolderOf(std::string root) {
+    if (root.empty() || (root.back() != '/' && root.back() != '\\')) root += '/';
+    return root;
+}
+
+}  // namespace
+
+int PlayGame(platform::HeadlessPlatform& machine, const PlayOptions& options,
+             const std::function<void(const std::string&)>& print) {
+    ResetGameFlow();
+    machine.programPathValue = FolderOf(options.root) + "Zt";
+    config.videoOverride = options.video;
+    ScriptRunner runner(options, print);
+    machine.setIdle([&runner](platform::HeadlessPlatform& m) { runner.idle(m); });
+    RunGame();
+    machine.setIdle(nullptr);
+    for (const platform::RecordedMessageBox& box : machine.messageBoxes) {
+        if (box.icon != platform::MessageBoxIcon::Error) continue;
+        print(Trimmed(box.text));
+        return 1;
+    }
+    if (!runner.ended()) print(EndLine());
+    return 0;
+}

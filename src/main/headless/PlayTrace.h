@@ -1,0 +1,17 @@
+#pragma once
+// What `zt-headless play` prints: a line of the player's state per logic
+// step of a played level, and the closing line with the current scene and
+// a hash of everything the play changes.
+
+#include <cstdint>
+#include <string>
+
+// step=... level=... x=... (one logic step's state).
+std::string TraceLine();
+// end scene=... level=... steps=... hash=...
+std::string EndLine();
+// 64-bit hash of the player's placement, health, ammunition, keys, kills
+// and every object slot's kind, placement, flags and state.
+uint64_t GameStateHash();
+// title, menu, help, game, test or none.
+const char* SceneName();

@@ -1,0 +1,145 @@
+// Whole games on the generated data, played through the headless runner the
+// way a player plays them: title, menu, levels, prompts, the save slot.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "PlayRoot.h"
+#include "game/SaveGame.h"
+
+namespace zttest {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Title, Enter for the menu, Enter for a new game.
+constexpr const char* NewGame = "wait 300\npress Return\nwait 300\npress Return\n";
+// The level's opening frames and its attempt prompt answered.
+constexpr const char* PastAttempt = "wait 600\npress Return\nwait 100\n";
+
+// Corridor: the exit two cells ahead of the player.
+const std::string ExitAhead = SmallLevel({"WWWWW", "WW@WW", "WW WW", "WWMWW", "WWWWW"},
+                                         {"aaaaa", "aaaaa", "aaaaa", "aaaaa", "aaaaa"});
+// A deadly slime right ahead of the player.
+const std::string DeadlySlime = SmallLevel({"WWWWW", "WW WW", "WW WW", "WWMWW", "WWWWW"},
+                                           {"aaaaa", "aasaa", "aasaa", "aaaaa", "aaaaa"});
+
+class GameFlowPlay : public HeadlessTest {};
+
+TEST_F(GameFlowPlay, NewGameOpensLevelOneWithItsAttemptPromptOnTheFifthFrame) {
+    PlayRoot root;
+    const auto result = root.play(machine(), std::string(NewGame) + "wait 600\n");
+    ASSERT_EQ(result.code, 0) << result.end();
+    const auto opening = result.with("level=1 ");
+    ASSERT_GE(opening.size(), 5u);
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_EQ(TraceField(opening[frame], "step"), frame + 1);
+        EXPECT_EQ(TraceField(opening[frame], "state"), frame + 2);
+        EXPECT_THAT(opening[frame], HasSubstr("prompt=\"\""));
+    }
+    EXPECT_EQ(TraceField(opening[4], "state"), 6);
+    EXPECT_THAT(opening[4], HasSubstr("prompt=\"Attempt 1\""));
+    EXPECT_THAT(result.end(), HasSubstr("end scene=game level=1"));
+}
+
+TEST_F(GameFlowPlay, WalkingPausingAndLeavingThroughTheExitPrompt) {
+    PlayRoot root;
+    const auto result = root.play(machine(), std::string(NewGame) + PastAttempt +
+                                                 "hold Up 1000\nwait 200\npress P\nwait 1000\npress Return\nwait 200\n"
+                                                 "press Escape\nwait 300\npress Return\nwait 300\n");
+    ASSERT_EQ(result.code, 0) << result.end();
+    const auto walking = result.with("level=1 ");
+    ASSERT_FALSE(walking.empty());
+    EXPECT_NE(TraceField(walking.front(), "z"), TraceField(walking.back(), "z")) << "the player walked";
+    const auto paused = result.with("prompt=\"PAUSE\"");
+    ASSERT_EQ(paused.size(), 1u) << "no step runs while the pause waits";
+    const auto exitAsked = result.with("prompt=\"EXIT?\"");
+    EXPECT_EQ(exitAsked.size(), 1u);
+    EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
+}
+
+TEST_F(GameFlowPlay, EscapeOnTheTitleOpensTheMenuWhereEscapeDoesNothing) {
+    PlayRoot root;
+    EXPECT_THAT(root.play(machine(), "wait 300\n").end(), HasSubstr("end scene=title"));
+    EXPECT_THAT(root.play(machine(), "wait 300\npress Escape\nwait 300\n").end(), HasSubstr("end scene=menu"));
+    EXPECT_THAT(root.play(machine(), "wait 300\npress Escape\nwait 300\npress Escape\nwait 300\n").end(),
+                HasSubstr("end scene=menu"));
+}
+
+TEST_F(GameFlowPlay, HelpAndBack) {
+    PlayRoot root;
+    const std::string toHelp = "wait 300\npress Return\nwait 200\npress Down\npress Down\npress Down\npress Return\nwait 300\n";
+    EXPECT_THAT(root.play(machine(), toHelp).end(), HasSubstr("end scene=help"));
+    EXPECT_THAT(root.play(machine(), toHelp + "press Return\nwait 200\n").end(), HasSubstr("end scene=help"));
+    EXPECT_THAT(root.play(machine(), toHelp + "press Escape\nwait 300\n").end(), HasSubstr("end scene=menu"));
+}
+
+TEST_F(GameFlowPlay, TestLevelWritesOneTimingLineWhenLeft) {
+    PlayRoot root;
+    const std::string toTest =
+        "wait 300\npress Return\nwait 200\npress Up\npress Up\npress Return\nwait 1500\n";
+    EXPECT_THAT(root.play(machine(), toTest).end(), HasSubstr("end scene=test"));
+    const auto result = root.play(machine(), toTest + "press Escape\nwait 300\n");
+    EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
+    const std::string report = root.read("TEST/TEST.TXT");
+    EXPECT_TRUE(std::regex_match(report, std::regex(R"(CPU=\d+\.\d DRAW=\d+\.\d VIDEO=\d+\.\d FPS=\d+\.\d\n)")))
+        << report;
+}
+
+TEST_F(GameFlowPlay, ReachingTheExitBelowTheLastLevelSavesAndStartsTheNextLevel) {
+    PlayRoot root("MaxLevel=2\n");
+    root.level("LEVEL1", ExitAhead);
+    root.level("LEVEL2", DeadlySlime);
+    const auto result =
+        root.play(machine(), std::string(NewGame) + PastAttempt + "hold Up 1500\nwait 300\npress Return\nwait 600\n");
+    ASSERT_EQ(result.code, 0) << result.end();
+    ASSERT_FALSE(result.with("prompt=\"Time 0 min\\nKills 0/0\"").empty());
+    const std::string saved = root.read("SAVE/ZT.SAV");
+    ASSERT_EQ(saved.size(), static_cast<size_t>(SaveRecordSize));
+    SaveRecord record;
+    DecodeSaveRecord(reinterpret_cast<const uint8_t*>(saved.data()), SaveRecordSize, record);
+    EXPECT_EQ(record.level, 2);
+    EXPECT_EQ(record.subLevel, 1);
+    EXPECT_EQ(record.carryOver.maxHealth, 100);
+    const auto second = result.with("level=2 ");
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(TraceField(second.front(), "health"), 100);
+    EXPECT_THAT(result.end(), HasSubstr("end scene=game level=2"));
+
+    // The menu's load game starts the saved level.
+    const auto loaded = root.play(machine(), "wait 300\npress Return\nwait 200\npress Down\npress Return\nwait 400\n");
+    EXPECT_FALSE(loaded.with("level=2 ").empty());
+    EXPECT_THAT(loaded.end(), HasSubstr("end scene=game level=2"));
+}
+
+TEST_F(GameFlowPlay, TheLastLevelsExitShowsTheClosingMessageAndReturnsToTheMenu) {
+    PlayRoot root("MaxLevel=1\n");
+    root.level("LEVEL1", ExitAhead);
+    const auto result =
+        root.play(machine(), std::string(NewGame) + PastAttempt + "hold Up 1500\nwait 300\npress Return\nwait 300\n");
+    ASSERT_FALSE(result.with("prompt=\"Game over. \\ncongratulation!\\nYou have rescued the world.\"").empty());
+    EXPECT_FALSE(root.exists("SAVE/ZT.SAV"));
+    EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
+}
+
+TEST_F(GameFlowPlay, FiveLivesLostShowTheSummaryAndReturnToTheMenu) {
+    PlayRoot root("MaxLevel=3\n");
+    root.level("LEVEL1", DeadlySlime);
+    std::string script = NewGame;
+    // Each life: the attempt prompt answered, a walk into the slime, use to
+    // come back.
+    for (int life = 0; life < 5; ++life) script += "wait 600\npress Return\nhold Up 1200\nwait 300\npress Return\n";
+    script += "wait 300\npress Return\nwait 300\n";
+    const auto result = root.play(machine(), script);
+    for (int lives = 5; lives >= 1; --lives)
+        EXPECT_FALSE(result.with("lives=" + std::to_string(lives) + " ").empty()) << lives;
+    EXPECT_FALSE(result.with("prompt=\"Attempt 5\"").empty());
+    EXPECT_TRUE(result.with("prompt=\"Attempt 6\"").empty());
+    EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
+    EXPECT_FALSE(root.exists("SAVE/ZT.SAV"));
+}
+
+}  // namespace
+}  // namespace zttest
