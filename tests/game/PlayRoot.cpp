@@ -33,6 +33,28 @@ std::vector<std::string> PlayRoot::Result::with(const std::string& text) const {
     return found;
 }
 
+void PlayRoot::addResources(const std::vector<LibraryItem>& items) const {
+    // The generated library's entries: count, 270-byte directory entries
+    // (name, size, offset, ...), data.
+    const std::string bytes = ReadFile(std::string(ZT_GAME_ROOT) + "/data/Zt.dat");
+    const auto field = [&](size_t at) {
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return value;
+    };
+    std::vector<LibraryItem> all;
+    for (uint32_t i = 0, count = field(0); i < count; ++i) {
+        const size_t entry = 4 + 270 * size_t{i};
+        const size_t size = field(entry + 256), offset = field(entry + 260);
+        all.push_back({std::string(bytes.c_str() + entry), Bytes(bytes.begin() + offset, bytes.begin() + offset + size)});
+    }
+    all.insert(all.end(), items.begin(), items.end());
+    const Bytes library = LibraryFileBytes(all);
+    const fs::path file = dir_.path() / "data" / "Zt.dat";
+    fs::remove(file);
+    WriteFile(file, std::string(library.begin(), library.end()));
+}
+
 PlayRoot::Result PlayRoot::play(platform::HeadlessPlatform& machine, const std::string& script, int video) const {
     PlayOptions options;
     options.root = path();
@@ -45,7 +67,8 @@ PlayRoot::Result PlayRoot::play(platform::HeadlessPlatform& machine, const std::
     return result;
 }
 
-std::string SmallLevel(const std::vector<std::string>& rows, const std::vector<std::string>& floors) {
+std::string SmallLevel(const std::vector<std::string>& rows, const std::vector<std::string>& floors,
+                       const std::string& objects) {
     std::string text =
         "[Game Ini]\nLevel Width = " + std::to_string(rows[0].size()) + "\nLevel Height = 4\nLevel Length = " +
         std::to_string(rows.size()) +
@@ -59,7 +82,8 @@ std::string SmallLevel(const std::vector<std::string>& rows, const std::vector<s
         "Sound = SND_PICKUP\nSprite = ITEM_POTION 8\n+ 3 24 8 0 0 0 25 Healing draught\n"
         "Sound =\nFlic = EXIT_PORTAL\nSprite = TREASURE_COINS 8\n@ 3 2072 8 0 0 1000 0 The way out\n"
         "Sound = SND_DEATH\nSprite = PLAYER 8\n"
-        "M 1 0 1 560 0 120 0 8 100 0 100 200 0 0 0 0 0 0 0 SND_DEATH SND_HURT 0 0 0\n\n[TMap]\n";
+        "M 1 0 1 560 0 120 0 8 100 0 100 200 0 0 0 0 0 0 0 SND_DEATH SND_HURT 0 0 0\n" +
+        objects + "\n[TMap]\n";
     for (const std::string& row : rows) text += row + "\n";
     text += "\n[MMap]\n";
     for (const std::string& row : rows) text += std::string(row.size(), '.') + "\n";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main/headless/PlayRunner.h"
+#include "resources/StoredResources.h"
 #include "support/TestSupport.h"
 
 namespace zttest {
@@ -20,6 +21,8 @@ public:
     std::string path() const { return dir_.path().string(); }
     // Writes data/NAME.lv.
     void level(const std::string& name, const std::string& text) const;
+    // The library becomes the generated one with these entries added.
+    void addResources(const std::vector<LibraryItem>& items) const;
     std::string read(const std::string& relative) const;
     bool exists(const std::string& relative) const;
 
@@ -40,8 +43,10 @@ private:
 
 // A small level of the generated pictures: `rows` is the thing map (W wall,
 // M the player, @ the exit, + a healing draught), `floors` the floor map (a
-// plain floor, s a deadly slime), both the same size.
-std::string SmallLevel(const std::vector<std::string>& rows, const std::vector<std::string>& floors);
+// plain floor, s a deadly slime), both the same size; `objects` are more
+// record lines.
+std::string SmallLevel(const std::vector<std::string>& rows, const std::vector<std::string>& floors,
+                       const std::string& objects = "");
 
 // The field `name=` of a trace line as a number.
 long TraceField(const std::string& line, const std::string& name);

@@ -87,7 +87,9 @@ std::string TraceLine() {
                   game.levelSteps, game.levelNumber, p->placement.x, p->placement.y, p->placement.z,
                   p->placement.heading, render.look.pitch, p->stats[StatHealth], p->lives, slot, ammo,
                   p->stats[StatKeys], objects.killCount, worldState.monsterTotal, game.gameState);
-    return std::string(numbers) + " prompt=" + Quoted(PromptText()) + " message=" + Quoted(MessageShown());
+    const int clones = game.world != nullptr ? game.world->activeClones : 0;
+    return std::string(numbers) + " prompt=" + Quoted(PromptText()) + " message=" + Quoted(MessageShown()) +
+           " clones=" + std::to_string(clones) + " horizon=" + std::to_string(render.look.horizonShift);
 }
 
 uint64_t GameStateHash() {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
-// step=... level=... x=... (one logic step's state).
+// step=... level=... x=... (one logic step's state; after the message, the
+// projectiles in flight or exploding as clones= and the horizon shift as
+// horizon=).
 std::string TraceLine();
 // end scene=... level=... steps=... hash=...
 std::string EndLine();
