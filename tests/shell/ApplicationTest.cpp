@@ -3,6 +3,9 @@
 #include "platform/Keys.h"
 #include "shell/FrameFigures.h"
 #include "shell/FrameHeader.h"
+#include "shell/Input.h"
+#include "shell/Scene.h"
+#include "startup/Messages.h"
 #include "shell/ShellState.h"
 #include "startup/Config.h"
 #include "startup/Startup.h"
@@ -101,11 +104,66 @@ TEST_F(ApplicationTest, PresentKeepsItsAverageAndFlipsDrawnFrames) {
     EXPECT_GE(machine().flips, 3);
 }
 
-TEST_F(ApplicationTest, ClosingTheWindowFromOutsideEndsTheGame) {
-    Script(machine(), [this](int pass) {
+TEST_F(ApplicationTest, ClosingTheWindowFromOutsideEndsTheGameAfterTheSceneIsCleanedUp) {
+    run([this](int pass) {
         if (pass == 2) machine().postMessage(platform::Message{shell.window, platform::MsgClose, 0, 0});
+        return false;
+    });
+    EXPECT_EQ(machine().window(), 0u);
+    EXPECT_TRUE(CountingScene::destroyed);
+    EXPECT_TRUE(CountingScene::displayLiveAtDestruction);
+    EXPECT_TRUE(machine().messageBoxes.empty());
+}
+
+// A scene whose clean-up fails, as a recording that cannot be stored does.
+class FailingCleanUpScene : public TScene {
+public:
+    using TScene::TScene;
+    ~FailingCleanUpScene() noexcept(false) override { RaiseError("\nClean-up failed"); }
+    int frame() override { return 0; }
+};
+
+TEST_F(ApplicationTest, AFailureInASceneCleanUpReachesTheEntryPoint) {
+    Script(machine(), [this](int pass) {
+        if (pass == 1) new FailingCleanUpScene(*shell.application);
+        if (pass == 3) machine().tap(vk::F12);
     });
     EXPECT_EQ(RunGame(), 0);
+    ASSERT_EQ(machine().messageBoxes.size(), 1u);
+    EXPECT_EQ(machine().messageBoxes[0].text, "\nClean-up failed");
+    EXPECT_NE(game->log().find("Clean-up failed"), std::string::npos);
+}
+
+// Flushes the keyboard in its second frame while the quit command waits in
+// the queue; it must live on until its frame is over.
+class FlushingScene : public TScene {
+public:
+    explicit FlushingScene(TApplication& application) : TScene(application) { destroyed = false; }
+    ~FlushingScene() noexcept(false) override { destroyed = true; }
+    int frame() override {
+        if (++frames != 2) return 0;
+        auto& machine = dynamic_cast<platform::HeadlessPlatform&>(platform::Get());
+        machine.press(vk::Up);
+        machine.postMessage(platform::Message{shell.window, platform::MsgCommand, CommandShutdown, 0});
+        FlushInput();
+        aliveAfterFlush = !destroyed && frames == 2;
+        return 0;
+    }
+    int frames = 0;
+    static bool destroyed;
+    static bool aliveAfterFlush;
+};
+bool FlushingScene::destroyed = false;
+bool FlushingScene::aliveAfterFlush = false;
+
+TEST_F(ApplicationTest, TheQuitCommandWaitsUntilTheFrameThatFlushesTheKeysIsOver) {
+    Script(machine(), [this](int pass) {
+        if (pass == 1) new FlushingScene(*shell.application);
+        if (pass > 2) machine().release(vk::Up);
+    });
+    EXPECT_EQ(RunGame(), 0);
+    EXPECT_TRUE(FlushingScene::aliveAfterFlush);
+    EXPECT_TRUE(FlushingScene::destroyed);
     EXPECT_EQ(machine().window(), 0u);
 }
 

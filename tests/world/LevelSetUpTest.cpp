@@ -158,7 +158,7 @@ TEST_F(LevelSetUpTest, TwoPlayerCellsBothEnterTheMovingMapAndTheLastOneStarts) {
 }
 
 TEST_F(LevelSetUpTest, TreasureItemsAddUpToTheLevelsTotal) {
-    worldState.treasureTotal = 0;
+    worldState.treasureTotal = 70;  // what an earlier level counted
     const std::string records = "Sprite=THING 0\ng 3 24 1 0 0 99 25 Gold\nc 3 24 1 0 0 99 5 Coins\ne 3 24 1 0 0 2 50 Health\n";
     ASSERT_EQ(SetUpText(LevelHead(4, 2) + records + "[TMap]\ngc e\n g  \n[FCMap]\n....\n....\n"), "");
     EXPECT_EQ(worldState.treasureTotal, 25 + 5 + 25);  // every cell counts; health does not
