@@ -36,10 +36,12 @@ data: configure
 	@cmake --build $(BUILD) --target data
 
 # Benchmarks: the polygon fills, then whole rendered frames, each against a
-# memset of the frame measured in the same run.
+# memset of the frame measured in the same run; then the game's start-up and
+# level starts against their goals.
 bench: build
 	$(BUILD)/bin/bench_graphics
 	$(BUILD)/bin/bench_render
+	$(BUILD)/bin/bench_game
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -1,0 +1,129 @@
+// The game benchmark: wall-clock times of the real game's start-up to its
+// first drawn title frame, and of a level start to the level's first drawn
+// frame, each repeated, in a program folder of its own that links the
+// generated data.
+//
+//   bench_game [ROOT]
+// ROOT defaults to the build's bin folder (its data folder is linked, not
+// changed).
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/GameScene.h"
+#include "game/LevelNames.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/Application.h"
+#include "shell/ShellState.h"
+#include "startup/Startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Runs = 10;
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// A program folder whose data links ROOT's, with a 640 x 480 installation.
+fs::path MakeFolder(const std::string& root) {
+    const fs::path folder = fs::temp_directory_path() / ("zt-bench-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "data");
+    for (const auto& entry : fs::directory_iterator(root + "/data"))
+        if (entry.path().filename() != "Zt.ini") fs::create_symlink(fs::absolute(entry.path()), folder / "data" / entry.path().filename());
+    std::ofstream(folder / "data" / "Zt.ini") << "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\n";
+    return folder;
+}
+
+// One run of the game: `act` is called on every idle pass with the pass
+// number and the machine; it answers true to end the game.
+void RunGameWith(const fs::path& folder, const std::function<bool(int pass, platform::HeadlessPlatform&)>& act) {
+    auto owned = std::make_unique<platform::HeadlessPlatform>();
+    platform::HeadlessPlatform& machine = *owned;
+    platform::Install(std::move(owned));
+    machine.programPathValue = (folder / "Zt").string();
+    int pass = 0;
+    bool ending = false;
+    machine.setIdle([&](platform::HeadlessPlatform& m) {
+        m.advance(16);
+        if (ending || !act(++pass, m)) return;
+        ending = true;
+        m.postMessage(platform::Message{shell.window, platform::MsgCommand, CommandShutdown, 0});
+    });
+    RunGame();
+    for (const platform::RecordedMessageBox& box : machine.messageBoxes) {
+        std::fprintf(stderr, "the game failed: %s\n", box.text.c_str());
+        std::exit(1);
+    }
+    platform::Install(nullptr);
+}
+
+double StartUpToTitle(const fs::path& folder) {
+    const Clock::time_point start = Clock::now();
+    Clock::duration took{};
+    RunGameWith(folder, [&](int, platform::HeadlessPlatform& machine) {
+        if (machine.flips < 1) return false;
+        took = Clock::now() - start;
+        return true;
+    });
+    return Milliseconds(took);
+}
+
+// From the title: the level's scene is made on the second pass; the time
+// until its first frame has been flipped (the wait screen it shows while
+// it builds does not count).
+double LevelStart(const fs::path& folder, const std::function<void()>& makeScene) {
+    Clock::time_point start;
+    int flipsAtStart = 0;
+    Clock::duration took{};
+    RunGameWith(folder, [&](int pass, platform::HeadlessPlatform& machine) {
+        if (pass == 2) {
+            start = Clock::now();
+            makeScene();
+            flipsAtStart = machine.flips;
+            return false;
+        }
+        if (pass < 2 || machine.flips <= flipsAtStart) return false;
+        took = Clock::now() - start;
+        return true;
+    });
+    return Milliseconds(took);
+}
+
+void Report(const char* what, std::vector<double> samples, double goal) {
+    std::sort(samples.begin(), samples.end());
+    double mean = 0;
+    for (double s : samples) mean += s;
+    mean /= static_cast<double>(samples.size());
+    std::printf("%-28s mean %7.2f ms  min %7.2f  max %7.2f  goal %5.0f ms  %s\n", what, mean, samples.front(),
+                samples.back(), goal, samples[samples.size() / 2] <= goal ? "met" : "MISSED");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string root = argc > 1 ? argv[1] : ZT_GAME_ROOT;
+    const fs::path folder = MakeFolder(root);
+    std::vector<double> title, level1, test;
+    for (int run = 0; run < Runs; ++run) {
+        title.push_back(StartUpToTitle(folder));
+        level1.push_back(LevelStart(folder, [] { new TGameScene(*shell.application, LevelFileName(1, 1), 0, 0); }));
+        test.push_back(LevelStart(folder, [] { new TTestScene(*shell.application, TestLevelFileName()); }));
+    }
+    std::printf("640 x 480, %d runs each (median against the goal)\n", Runs);
+    Report("start-up to the title", title, 300);
+    Report("LEVEL1 start to its frame", level1, 50);
+    Report("TEST start to its frame", test, 50);
+    fs::remove_all(folder);
+    return 0;
+}
