@@ -192,17 +192,17 @@ int32_t GameFrame() {
         if (answer == 0) return FrameStay;
     }
     if (game.levelFinished) return FrameLevelOver;
-    if (game.exitRequested && answer == 1) return FrameToMenu;
+    if (game.exitRequested && answer != 0) {
+        if (answer == 1) return FrameToMenu;
+        game.exitRequested = 0;  // declined: a later Enter does not leave
+    }
     uint32_t word = ReadCommands();
     if (game.demoMode == DemoPlayback && word != 0) return FrameToMenu;
     if (word & cmd::Pause) ShowPrompt(MessageText(26));
     PaceFrame();
-    TStopwatch frameWatch;
-    frameWatch.start();
     RunAndDraw(word);
     AdvanceGameState();
     if (const int32_t result = PlayOrRecord(word); result >= 0) return result;
-    frameWatch.stop();
     game.levelTime = game.levelClock.elapsed();
     if (const int32_t result = CheckLife(); result >= 0) return result;
     Centre();

@@ -60,6 +60,16 @@ TEST_F(GameFlowPlay, WalkingPausingAndLeavingThroughTheExitPrompt) {
     EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
 }
 
+TEST_F(GameFlowPlay, ADeclinedExitIsForgotten) {
+    PlayRoot root;
+    const auto result = root.play(machine(), std::string(NewGame) + PastAttempt +
+                                                 "press Escape\nwait 300\npress Escape\nwait 300\n"
+                                                 "press P\nwait 300\npress Return\nwait 300\n");
+    EXPECT_EQ(result.with("prompt=\"EXIT?\"").size(), 1u);
+    EXPECT_EQ(result.with("prompt=\"PAUSE\"").size(), 1u);
+    EXPECT_THAT(result.end(), HasSubstr("end scene=game")) << "Enter on the pause did not leave the level";
+}
+
 TEST_F(GameFlowPlay, EscapeOnTheTitleOpensTheMenuWhereEscapeDoesNothing) {
     PlayRoot root;
     EXPECT_THAT(root.play(machine(), "wait 300\n").end(), HasSubstr("end scene=title"));
