@@ -36,9 +36,14 @@ void EncodeSaveRecord(const SaveRecord& record, uint8_t* bytes) {
 }
 
 void DecodeSaveRecord(const uint8_t* bytes, int64_t size, SaveRecord& record) {
-    int64_t at = 0;
+    // The bytes go over the record's own, so a field the end cuts through
+    // takes the bytes there are.
+    uint8_t merged[SaveRecordSize];
+    EncodeSaveRecord(record, merged);
+    std::copy_n(bytes, std::clamp<int64_t>(size, 0, SaveRecordSize), merged);
+    int32_t at = 0;
     EachField(record, [&](int32_t& value) {
-        if (at + 4 <= size) value = GetI32(bytes + at);
+        value = GetI32(merged + at);
         at += 4;
     });
 }
