@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/ProgramRun.h"
+#include "support/TestSupport.h"
+
+namespace zttest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// zt-headless play as a program, on a program folder that links the
+// generated data and has its own settings.
+class PlayCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path data = root.path() / "data";
+        std::filesystem::create_directories(data);
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(ZT_GAME_ROOT) + "/data"))
+            if (entry.path().filename() != "Zt.ini") std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+        settings("[Zt]\nInstall=12\nQuality=0\nMaxLevel=1\n");
+    }
+    void settings(const std::string& text) const { WriteFile(root.path() / "data" / "Zt.ini", text); }
+
+    ProgramRun Play(const std::string& script, const std::string& options = "--trace") const {
+        WriteFile(root.path() / "script.txt", script);
+        return RunProgram(std::string(ZT_HEADLESS) + " play --root '" + root.path().string() + "' --script '" +
+                          (root.path() / "script.txt").string() + "' " + options + " 2>&1");
+    }
+
+    TempDir root;
+};
+
+constexpr const char* IntoTheLevel = "wait 300\npress Return\nwait 300\npress Return\nwait 600\npress Return\n"
+                                     "hold Up 800\nhold Left 300\nwait 300\n";
+
+TEST_F(PlayCommandTest, TheSameScriptGivesTheSameOutput) {
+    const ProgramRun first = Play(IntoTheLevel, "--trace --video 0");
+    const ProgramRun second = Play(IntoTheLevel, "--trace --video 0");
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.output, second.output);
+    EXPECT_THAT(first.output, StartsWith("step=1 level=1 "));
+    EXPECT_THAT(first.output, HasSubstr("\nend scene=game level=1 steps="));
+}
+
+TEST_F(PlayCommandTest, ScriptsThatCannotRunStopBeforeTheGameNamingTheirLine) {
+    for (const char* script : {"jump 3\n", "wait 100\npress Nowhere\n", "# a comment\n\nwait soon\n", "hold Up\n",
+                               "down\n", "shot\n"}) {
+        const ProgramRun run = Play(script);
+        EXPECT_EQ(run.exitCode, 2) << script;
+        EXPECT_THAT(run.output, HasSubstr("script line ")) << script;
+        EXPECT_FALSE(std::filesystem::exists(root.path() / "SAVE")) << "the game did not start";
+    }
+}
+
+TEST_F(PlayCommandTest, FailuresTheGameRaisesArePrintedWithExitCodeOne) {
+    settings("[Zt]\nInstall=11\n");
+    ProgramRun run = Play("wait 100\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "Run Setup for select video mode\n");
+
+    settings("[Zt]\nInstall=12\nQuality=0\n");
+    std::filesystem::remove(root.path() / "data" / "LEVEL1.lv");
+    run = Play(IntoTheLevel);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("File open error"));
+}
+
+TEST_F(PlayCommandTest, TheGameEndingFirstEndsTheRun) {
+    // The menu's last item ends the program.
+    const ProgramRun run = Play("wait 300\npress Return\nwait 100\npress Up\npress Return\nwait 500\npress Return\n", "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.output, StartsWith("end scene=none level=0 steps=0 hash="));
+}
+
+}  // namespace
+}  // namespace zttest
