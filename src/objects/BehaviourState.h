@@ -1,6 +1,8 @@
 #pragma once
 // One state of a monster's behaviour (idle, chase, melee, shoot, death):
-// its own animation and sound, and timed actions of its own.
+// its own animation and sound, and the frame advance as a timed action of
+// its own. Switching states calls the old state's leave, then the new
+// state's enter; the monster's step calls the current state's act.
 
 #include <cstdint>
 
@@ -15,27 +17,39 @@ class BehaviourState : public ActionList {
 public:
     explicit BehaviourState(Monster& owner);
 
+    virtual void act() = 0;
+    virtual void enter() {}
+    // Ends the animation at its current frame.
+    virtual void leave() { endAnimation(); }
+
     // The state's animation and sound; its picture becomes frame 0 of the
     // view for `angle`, or none without an animation.
     void setUp(Flic* animation, Sound* stateSound, int16_t angle);
 
+    // Shows frame 0 of the view and lets the frames run, counting from
+    // frame `first` - 1.
+    void startAnimation(int16_t first);
+    // Whether the last frame of the view is shown; a state without an
+    // animation is always there.
+    bool atLastFrame() const;
+    // The animation stops at its current frame (sets `stopAnimation`).
+    void endAnimation();
+    // Once, or looped, or restarted first, as `soundMode` asks.
+    void playSound();
+    void stopSound();
+
     Sound* sound = nullptr;  // not owned
     Flic* flic = nullptr;
     Sprite* picture = nullptr;
-    int32_t soundMode = 0;
+    int32_t soundMode = 0;   // SoundLooped, SoundRestarted
     int32_t stopAnimation = 0;
     int16_t frameIndex = 0;
     int16_t viewAngle = 0;
     Monster* monster;
-    int32_t latch = 0;
+    int32_t latch = 0;       // each state's one-shot flag
+
+private:
+    void advanceFrame();
 };
 
-// The chase state also remembers a patrol.
-class ChaseState : public BehaviourState {
-public:
-    using BehaviourState::BehaviourState;
-
-    int32_t patrol = 0;
-    int32_t patrolTurned = 0;
-    int16_t patrolHeading = 0;
-};
+enum StateSoundMode : int32_t { SoundLooped = 1, SoundRestarted = 2 };

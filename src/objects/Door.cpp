@@ -8,8 +8,7 @@
 Door::Door(ObjectRecord& record) : GameObject(record), savedFlags(flags), pictureCopy(*record.picture) {
     picture = &pictureCopy;
     frameIndex = 0;
-    flags = static_cast<uint16_t>(flags & ~(FlagPassable | FlagSeeThrough));
-    if (!(savedFlags & FlagSeeThrough)) flags |= FlagOpaque;
+    shut(FlagPassable | FlagSeeThrough);
 }
 
 void Door::readParameters(LevelLine& line) {
@@ -25,4 +24,9 @@ Sprite* Door::currentPicture() {
         picture->phase = std::min(span, frameIndex);
     }
     return withDrawingFlags(picture);
+}
+
+void Door::shut(uint16_t cleared) {
+    flags = static_cast<uint16_t>(savedFlags & ~cleared);
+    if (!(savedFlags & FlagSeeThrough)) flags |= FlagOpaque;
 }

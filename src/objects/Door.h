@@ -4,6 +4,7 @@
 #include "objects/GameObject.h"
 
 enum DoorState : uint8_t { DoorOpen = 1, DoorClosed = 2, DoorShotOpen = 3 };
+constexpr int16_t DoorClosesItself = 1;
 constexpr int16_t DoorShotOnly = 10;
 
 class Door : public GameObject {
@@ -14,6 +15,9 @@ public:
     void readParameters(LevelLine& line) override;
     // The picture slid by the opening phase.
     Sprite* currentPicture() override;
+    // Shot at (only an opening or open door lets the shot pass; a door for
+    // shots opens), or used by the player, a monster or a trigger floor.
+    void interact(CommandWord& commands, GameObject* source) override;
 
     uint8_t doorState = DoorClosed;
     int32_t pending = 0;
@@ -25,4 +29,22 @@ public:
     int32_t closeDelay = 0;
     uint16_t savedFlags;
     Sprite pictureCopy;  // a private header over the record picture's pixels
+
+private:
+    // The level's flags without `cleared`, opaque unless see-through.
+    void shut(uint16_t cleared);
+    // A shot-only door opens when first shot.
+    void takeShot(CommandWord& commands);
+    // Opens unless locked to `user`; the player is told which key it needs.
+    void use(const GameObject* user);
+    void showKeyMessage();
+
+    // The timed actions: opening, waiting to close, closing.
+    void openingStep();
+    void closingTimer();
+    void closingStep();
+    // One phase further by `by`, sounding.
+    void slide(int16_t by);
+    // The movement is over: silent, the map mark flipped, reported.
+    void finishMove(int message);
 };

@@ -1,11 +1,19 @@
 #include "objects/Item.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "objects/Player.h"
 #include "objects/SoundCues.h"
 #include "objects/StatusReport.h"
 #include "world/LevelLine.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr int32_t LowShot = 100;  // a shot below this height always hits a lying item
+
+}  // namespace
 
 void Item::readParameters(LevelLine& line) {
     line.readInt16(giveCode);
@@ -19,4 +27,17 @@ bool Item::pickUp() {
     Report(&TStatusDisplay::setMessage, message);
     PlayOnce(sound);
     return giveCode != GiveExit;
+}
+
+void Item::interact(CommandWord& commands, GameObject* source) {
+    World* world = worldState.current;
+    const bool harmful = giveCode == GiveHealth && amount < 0;
+    if (!(commands & CommandHit) || source == nullptr || world == nullptr || !harmful) return;
+    Placement ahead = source->placement;
+    // The floor/ceiling map holds only floors (the level set-up admits nothing else).
+    const GameObject& floor = *ObjectAhead(*world, ahead, FloorCeilingGrid, true);
+    if (std::max(height() / 2, LowShot) <= -source->placement.y - floor.elevation) return;
+    placement = source->placement;
+    commands &= ~CommandHit;
+    world->ThingMap[world->cellAt(placement.x, placement.z)] = BlankCode;
 }

@@ -15,6 +15,9 @@ public:
     // Shows the message and plays the sound; whether the item is used up
     // (every give code but the exit's).
     bool pickUp();
+    // Shot at: a harmful item hit low enough is destroyed and stops the
+    // shot; any other item lets it pass.
+    void interact(CommandWord& commands, GameObject* source) override;
 
     int16_t giveCode = 0;
     int16_t amount = 0;

@@ -5,6 +5,13 @@
 #include "startup/Messages.h"
 #include "world/Angles.h"
 #include "world/LevelLine.h"
+#include "world/World.h"
+
+namespace {
+
+constexpr int32_t EveryStep = 41;
+
+}  // namespace
 
 Monster::Monster(ObjectRecord& record)
     : Actor(record), state(&idle), idle(*this), chase(*this), melee(*this), shoot(*this), death(*this) {
@@ -53,9 +60,41 @@ void Monster::setUpStates() {
     picture = idle.picture;
 }
 
+// A state without an animation leaves the picture as it was.
 Sprite* Monster::currentPicture() {
-    picture = state->picture;
+    behaviourStep();
+    if (state->picture != nullptr) picture = state->picture;
     if (picture == nullptr) RaiseError(MessageText(41), code);
     placement.radius = picture->width / 2 * scale;
     return withDrawingFlags(picture);
+}
+
+GameObject* Monster::target() const {
+    const World* world = worldState.current;
+    return world == nullptr ? nullptr : world->ObjectTable[static_cast<uint8_t>(PlayerCode)];
+}
+
+void Monster::behaviourStep() {
+    if (target() == nullptr) return;
+    if (state->flic != nullptr) state->viewAngle = ViewAngle(*this);
+    state->act();
+}
+
+void Monster::stepAction() {
+    behaviourStep();
+    if (inactive) dropCurrent();
+}
+
+void Monster::switchTo(BehaviourState& next) {
+    state->leave();
+    state = &next;
+    state->enter();
+}
+
+void Monster::activate() {
+    pauseTimer = burstPause * StepsPerSecond;
+    shotsLeft = 0;
+    wanderCount = wanderPeriod;
+    inactive = 0;
+    schedule(ActionOf<Monster, &Monster::stepAction>, EveryStep);
 }

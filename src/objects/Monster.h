@@ -1,11 +1,14 @@
 #pragma once
-// A monster: an actor driven by five behaviour states.
+// A monster: an actor driven by five behaviour states. It aims at the
+// player (the object under "M"), attacks in melee reach or with bursts of
+// shots, dies leaving a body and a drop, and may be brought (back) into
+// play by trigger floors.
 
 #include <memory>
 
 #include "audio/Sound.h"
 #include "objects/Actor.h"
-#include "objects/BehaviourState.h"
+#include "objects/MonsterStates.h"
 
 constexpr int32_t MonsterTextLimit = 39;
 
@@ -17,8 +20,50 @@ public:
     // sounds, hit points, awareness, projectile, bursts, wander, drop,
     // launch offset, shoot frame, a text), then the states' set-up.
     void readParameters(LevelLine& line) override;
-    // The current state's frame, with the radius it gives.
+    // One behaviour step, then the current state's frame, with the radius
+    // it gives.
     Sprite* currentPicture() override;
+    // A hit by a projectile.
+    void interact(CommandWord& commands, GameObject* source) override;
+    // Back into play at its start (a trigger floor's spawn list).
+    void spawn();
+
+    // The current state acts, its view turned toward the player; nothing
+    // happens outside a level with a player.
+    void behaviourStep();
+    // The old state's leave, then the new state's enter.
+    void switchTo(BehaviourState& next);
+    // Leaving idle: bursts wait their pause, and the monster steps on
+    // every step from now on.
+    void activate();
+    // The body stays, passable; the drop is left and the kill counted.
+    void die();
+
+    // What the states build on (MonsterSenses.cpp). Distances to the
+    // player are the larger of |dx| and |dz|.
+    int32_t distance() const;
+    // Within awareness, or hit since last asked.
+    bool noticed();
+    bool inMeleeReach() const;
+    // The heading that looks at the player.
+    int16_t angleToPlayer() const;
+    // Looks straight at the player when within 22 degrees of it.
+    bool facePlayer();
+    bool canSee();
+    // The player is 46 degrees or more to either side.
+    bool playerAside() const;
+    // Turns to `target` when it is nearer than the turn speed, else asks
+    // for a turn toward it.
+    void turnToward(int16_t target);
+    void chaseTurn();
+    // Walks ahead, looking ahead every `wanderPeriod` steps; false when
+    // the way ahead was blocked and the monster turned.
+    bool wander();
+    // Counts the burst pause down; a new burst when it has run out.
+    void reload();
+    void shootOnce();
+    // Uses the thing one cell ahead (opens doors) with the player's keys.
+    void useAhead();
 
     BehaviourState* state;
     int16_t keys = 0;
@@ -35,11 +80,11 @@ public:
     char dropCode = 0;
     int16_t wanderCount = 0;
     int16_t wanderPeriod = 0;
-    BehaviourState idle;
+    IdleState idle;
     ChaseState chase;
-    BehaviourState melee;
-    BehaviourState shoot;
-    BehaviourState death;
+    MeleeState melee;
+    ShootState shoot;
+    DeathState death;
     int16_t hitPoints = 0;
     int16_t startHitPoints = 0;
     int16_t burstSize = 0;
@@ -52,4 +97,11 @@ public:
 
 private:
     void setUpStates();
+    // The monster's timed action, every step once it is awake.
+    void stepAction();
+    // The object under "M", or none.
+    GameObject* target() const;
+    GameObject& player() const { return *target(); }
 };
+
+constexpr int32_t StepsPerSecond = 24;  // burst pauses are given in seconds

@@ -9,6 +9,10 @@ inline void PlayOnce(const std::unique_ptr<Sound>& sound) {
     if (sound != nullptr) sound->playOnce();
 }
 
+inline void PlayLooped(const std::unique_ptr<Sound>& sound) {
+    if (sound != nullptr) sound->playLooped();
+}
+
 inline void StopSound(const std::unique_ptr<Sound>& sound) {
     if (sound != nullptr) sound->stop();
 }

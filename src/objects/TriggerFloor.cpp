@@ -1,5 +1,6 @@
 #include "objects/TriggerFloor.h"
 
+#include "objects/Monster.h"
 #include "objects/MovingMapMark.h"
 #include "objects/ObjectsState.h"
 #include "objects/Player.h"
@@ -22,6 +23,14 @@ void Teleport(World& world, Player& player, const GameObject& target) {
     MoveActorTo(world, player, arrival);
 }
 
+// Brings the listed monsters (back) into play.
+void SpawnListed(const World& world, const char* list) {
+    for (const char* c = list; *c != '\0'; ++c) {
+        GameObject* listed = world.ObjectTable[static_cast<uint8_t>(*c)];
+        if (listed != nullptr && listed->kind == KindMonster) static_cast<Monster*>(listed)->spawn();
+    }
+}
+
 }  // namespace
 
 void TriggerFloor::readParameters(LevelLine& line) {
@@ -35,10 +44,11 @@ void TriggerFloor::readParameters(LevelLine& line) {
     spawnList[length] = '\0';
 }
 
-// The spawn list acts once (waking its monsters comes with the monsters).
+// The spawn list acts once.
 void TriggerFloor::trigger() {
-    spawnList[0] = '\0';
     World* world = worldState.current;
+    if (world != nullptr) SpawnListed(*world, spawnList);
+    spawnList[0] = '\0';
     if (world == nullptr || signal == 0) return;
     GameObject* target = world->ObjectTable[static_cast<uint8_t>(targetCode)];
     if (signal > 0) {

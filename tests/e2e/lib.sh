@@ -59,14 +59,44 @@ cleanup() {
   rm -rf "$folder"
 }
 
-# start_game PROGRAM SETTINGS: sets $game to a new program folder with those
-# settings, starts the program there in the background ($pid), and cleans
-# both up when the script ends.
+# start_game PROGRAM SETTINGS [PREPARE]: sets $game to a new program folder
+# with those settings (PREPARE, when given, is run with the folder first),
+# starts the program there in the background ($pid), and cleans both up
+# when the script ends.
 start_game() {
   game=$(make_game_folder "$1" "$2")
   pid=
   trap 'cleanup "$game" $pid' EXIT
+  if [ -n "${3:-}" ]; then "$3" "$game" || fail "cannot prepare the game folder"; fi
   export XDG_RUNTIME_DIR=$game/run
   # The time limit makes sure no game outlives its test, whatever ends it.
   timeout -s KILL 100 "$game/Zt" 2>"$game/stderr" & pid=$!
+}
+
+# focus_game: waits for the game window, lets it settle and gives it the
+# keyboard.
+focus_game() {
+  wait_window Zt 40 >/dev/null || fail "no game window"
+  sleep 1
+  local id
+  id=$(wait_window Zt 1) || fail "the game window went away"
+  focus_window "$id"
+}
+
+# take_shot N WHAT: Print Screen, then waits for BMP/zt-N.bmp.
+take_shot() {
+  xdotool key Print
+  for ((i = 0; i < 50; i++)); do [ -s "$game/BMP/zt-$1.bmp" ] && return 0; sleep 0.1; done
+  fail "no screenshot of $2"
+}
+
+# quit_game: F12 ends the game with exit code 0; ZT_E2E_KEEP=FOLDER keeps
+# the screenshots.
+quit_game() {
+  kill -0 $pid 2>/dev/null || fail "the game ended on the way"
+  xdotool key F12
+  wait_exit $pid 40
+  local code=$?
+  [ $code -eq 0 ] || fail "exit code $code after F12"
+  if [ -n "${ZT_E2E_KEEP:-}" ]; then cp "$game"/BMP/zt-*.bmp "$ZT_E2E_KEEP/"; fi
 }

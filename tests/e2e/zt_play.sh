@@ -5,36 +5,22 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 start_game "$1" '[Zt]\nInstall=12\nVideo=0\nWin=32\nMaxLevel=1\n'
-wait_window Zt 40 >/dev/null || fail "no game window"
-sleep 1
-id=$(wait_window Zt 1) || fail "the game window went away"
-focus_window "$id"
+focus_game
 
-# shot N WHAT: Print Screen, then wait for zt-N.bmp.
-shot() {
-  xdotool key Print
-  for ((i = 0; i < 50; i++)); do [ -s "$game/BMP/zt-$1.bmp" ] && return 0; sleep 0.1; done
-  fail "no screenshot of $2"
-}
-
-shot 0 "the title"
+take_shot 0 "the title"
 xdotool key Return; sleep 1
-shot 1 "the menu"
+take_shot 1 "the menu"
 xdotool key Return; sleep 3
-shot 2 "level 1 with its attempt prompt"
+take_shot 2 "level 1 with its attempt prompt"
 xdotool key Return; sleep 0.5
 xdotool keydown Up; sleep 1; xdotool keyup Up; sleep 0.5
-shot 3 "level 1 after a walk"
+take_shot 3 "level 1 after a walk"
 xdotool key Escape; sleep 0.5
-shot 4 "the exit prompt"
+take_shot 4 "the exit prompt"
 xdotool key Return; sleep 1.5
-shot 5 "the menu again"
-kill -0 $pid 2>/dev/null || fail "the game ended on the way"
-xdotool key F12
-wait_exit $pid 40; code=$?
-[ $code -eq 0 ] || fail "exit code $code after F12"
+take_shot 5 "the menu again"
+quit_game
 
-[ -n "${ZT_E2E_KEEP:-}" ] && cp "$game"/BMP/zt-*.bmp "$ZT_E2E_KEEP/"
 differ() { ! cmp -s "$game/BMP/zt-$1.bmp" "$game/BMP/zt-$2.bmp" || fail "$3"; }
 cmp -s "$game/BMP/zt-1.bmp" "$game/BMP/zt-5.bmp" || fail "the menu is not back as it was"
 differ 0 1 "the menu did not open on the title"

@@ -20,10 +20,10 @@ constexpr const char* NewGame = "wait 300\npress Return\nwait 300\npress Return\
 constexpr const char* PastAttempt = "wait 600\npress Return\nwait 100\n";
 
 // Corridor: the exit two cells ahead of the player.
-const std::string ExitAhead = SmallLevel({"WWWWW", "WW@WW", "WW WW", "WWMWW", "WWWWW"},
+const std::string ExitAhead = LevelText({"WWWWW", "WW@WW", "WW WW", "WWMWW", "WWWWW"},
                                          {"aaaaa", "aaaaa", "aaaaa", "aaaaa", "aaaaa"});
 // A deadly slime right ahead of the player.
-const std::string DeadlySlime = SmallLevel({"WWWWW", "WW WW", "WW WW", "WWMWW", "WWWWW"},
+const std::string DeadlySlime = LevelText({"WWWWW", "WW WW", "WW WW", "WWMWW", "WWWWW"},
                                            {"aaaaa", "aasaa", "aasaa", "aaaaa", "aaaaa"});
 
 class GameFlowPlay : public HeadlessTest {};

@@ -8,6 +8,7 @@
 
 #include "main/headless/PlayRunner.h"
 #include "resources/StoredResources.h"
+#include "support/FixtureRoot.h"
 #include "support/TestSupport.h"
 
 namespace zttest {
@@ -40,13 +41,6 @@ public:
 private:
     TempDir dir_;
 };
-
-// A small level of the generated pictures: `rows` is the thing map (W wall,
-// M the player, @ the exit, + a healing draught), `floors` the floor map (a
-// plain floor, s a deadly slime), both the same size; `objects` are more
-// record lines.
-std::string SmallLevel(const std::vector<std::string>& rows, const std::vector<std::string>& floors,
-                       const std::string& objects = "");
 
 // The field `name=` of a trace line as a number.
 long TraceField(const std::string& line, const std::string& name);

@@ -7,36 +7,24 @@
 #include <algorithm>
 
 #include "PlayRoot.h"
-#include "world/LevelTestLibrary.h"
 
 namespace zttest {
 namespace {
 
 using ::testing::HasSubstr;
 
-// The crossbow (slot 1, fires at frame 1 of three), its bolt (the
-// projectile kind under "1") and bolts for it.
-constexpr const char* WeaponObjects =
-    "Sound =\nSprite = CROSSBOW 8\nFlic = CROSSBOW_HAND\ng 10 24 8 0 0 1 1 51 20 Crossbow\n"
-    "Flic = BOLT_FLY\n1 8 24 8 300 0 300 0 BOLT_BODY 30 BOLT_WALL\n"
-    "Sprite = ITEM_SHOT 8\n= 3 24 8 0 0 61 10 Bolts\n";
-
 // Walking north from M: the crossbow, the bolts, the room, the slime.
-const std::string Armoury = SmallLevel({"WWWWWWW", "W     W", "W     W", "W     W", "WWW=WWW", "WWWgWWW", "WWW WWW",
+const std::string Armoury = LevelText({"WWWWWWW", "W     W", "W     W", "W     W", "WWW=WWW", "WWWgWWW", "WWW WWW",
                                         "WWWMWWW", "WWWWWWW"},
                                        {"aaaaaaa", "aaaaaaa", "aaasaaa", "aaaaaaa", "aaaaaaa", "aaaaaaa", "aaaaaaa",
                                         "aaaaaaa", "aaaaaaa"},
-                                       WeaponObjects);
+                                       WeaponRecords);
 
 class PlayerScenario : public HeadlessTest {};
 
 TEST_F(PlayerScenario, ArmsFiresDiesAndComesBack) {
     PlayRoot root("MaxLevel=1\n");
-    root.addResources({{"CROSSBOW", Picture(16, 8, 0x7BEF)},
-                       {"CROSSBOW_HAND", Sequence(3)},
-                       {"BOLT_FLY", Sequence(2)},
-                       {"BOLT_BODY", Sequence(2)},
-                       {"BOLT_WALL", Sequence(3)}});
+    root.addResources(WeaponArt());
     root.level("LEVEL1", Armoury);
     const std::string script =
         "wait 300\npress Return\nwait 300\npress Return\nwait 600\npress Return\nwait 100\n"  // into the level

@@ -1,0 +1,43 @@
+#include "objects/BehaviourState.h"
+
+void BehaviourState::startAnimation(int16_t first) {
+    frameIndex = static_cast<int16_t>(first - 1);
+    stopAnimation = 0;
+    if (flic == nullptr) return;
+    const FlicFrameInfo shown = frameInfo(flic, 0, viewAngle);
+    picture = shown.sprite;
+    schedule(ActionOf<BehaviourState, &BehaviourState::advanceFrame>, shown.delay);
+}
+
+// The next frame of the view, the first again after the last (the call
+// that wraps gives no picture and is repeated), for as long as it lasts.
+void BehaviourState::advanceFrame() {
+    if (stopAnimation) {
+        dropCurrent();
+        return;
+    }
+    FlicFrameInfo next = nextFrame(flic, viewAngle, frameIndex);
+    if (next.sprite == nullptr) next = nextFrame(flic, viewAngle, frameIndex);
+    if (next.sprite == nullptr) return;  // a view without frames
+    picture = next.sprite;
+    setCurrentPeriod(next.delay);
+}
+
+bool BehaviourState::atLastFrame() const { return flic == nullptr || frameIndex + 1 == flic->framesPerDirection; }
+
+void BehaviourState::endAnimation() {
+    if (flic != nullptr) stopAnimation = 1;
+}
+
+void BehaviourState::playSound() {
+    if (sound == nullptr) return;
+    if (soundMode & SoundRestarted) sound->stop();
+    if (soundMode & SoundLooped)
+        sound->playLooped();
+    else
+        sound->playOnce();
+}
+
+void BehaviourState::stopSound() {
+    if (sound != nullptr) sound->stop();
+}
