@@ -46,6 +46,16 @@ std::string Quoted(const char* text) {
     return out + "\"";
 }
 
+// Monsters standing in the moving map (alive and in play).
+int MonstersInPlay(const World& world) {
+    int count = 0;
+    for (int32_t cell = 0; cell < world.cellCount; ++cell) {
+        const GameObject* mover = world.objectIn(world.MovingMap, cell);
+        count += mover != nullptr && mover->kind == KindMonster;
+    }
+    return count;
+}
+
 const char* PromptText() { return status.promptState == PromptWaiting ? status.promptText : ""; }
 
 const char* MessageShown() {
@@ -77,7 +87,7 @@ void HashPlayer(Hasher& h, const Player& player) {
 
 std::string TraceLine() {
     const Player* p = game.player;
-    if (p == nullptr) return {};
+    if (p == nullptr || game.world == nullptr) return {};
     const int16_t slot = p->currentSlot;
     const int ammo = slot >= 0 && slot < WeaponSlots ? p->ammo[slot] : 0;
     char numbers[512];
@@ -87,9 +97,10 @@ std::string TraceLine() {
                   game.levelSteps, game.levelNumber, p->placement.x, p->placement.y, p->placement.z,
                   p->placement.heading, render.look.pitch, p->stats[StatHealth], p->lives, slot, ammo,
                   p->stats[StatKeys], objects.killCount, worldState.monsterTotal, game.gameState);
-    const int clones = game.world != nullptr ? game.world->activeClones : 0;
+    const World& world = *game.world;
     return std::string(numbers) + " prompt=" + Quoted(PromptText()) + " message=" + Quoted(MessageShown()) +
-           " clones=" + std::to_string(clones) + " horizon=" + std::to_string(render.look.horizonShift);
+           " clones=" + std::to_string(world.activeClones) + " horizon=" + std::to_string(render.look.horizonShift) +
+           " inplay=" + std::to_string(MonstersInPlay(world));
 }
 
 uint64_t GameStateHash() {

@@ -7,8 +7,8 @@
 #include <string>
 
 // step=... level=... x=... (one logic step's state; after the message, the
-// projectiles in flight or exploding as clones= and the horizon shift as
-// horizon=).
+// projectiles in flight or exploding as clones=, the horizon shift as
+// horizon= and the monsters standing in the level as inplay=).
 std::string TraceLine();
 // end scene=... level=... steps=... hash=...
 std::string EndLine();
