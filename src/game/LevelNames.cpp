@@ -37,6 +37,10 @@ std::string NextDemoLevelFileName() {
     demoNumber.number = (demoNumber.number + 1) % (std::max(config.maxDemo, 0) + 1);
     if (demoNumber.number == 0) demoNumber.number = 1;
     game.levelNumber = demoNumber.number;
+    return DemoLevelFileName();
+}
+
+std::string DemoLevelFileName() {
     const long number = demoNumber.number;
     if (config.quality > 0) return Formatted("%sdata\\DEMO%ld-%d", number, config.quality);
     return Formatted("%sdata\\DEMO%ld", number);

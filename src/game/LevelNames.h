@@ -13,6 +13,8 @@ std::string TestLevelFileName();
 // The demo number moves on (1, 2, ..., "MaxDemo", 1, ...) and becomes the
 // level number; the name of that demo's level.
 std::string NextDemoLevelFileName();
+// The level of the current demo: "%sdata\DEMO%ld", or "%sdata\DEMO%ld-%d".
+std::string DemoLevelFileName();
 // The command file of the current demo.
 std::string DemoCommandFileName();
 

@@ -66,9 +66,9 @@ void TMenuScene::titleFrame() {
         MenuSetUp("MENU_SP", MenuItems);
         return;
     }
-    // The default data has no demos yet, so the idle time-out starts none:
-    // with no demo level to play, waiting on the title is all there is.
-    if (idleClock.elapsed() > IdleDemoMs) idleClock.stop();
+    if (idleClock.elapsed() <= IdleDemoMs) return;
+    idleClock.stop();
+    new TGameScene(application, NextDemoLevelFileName(), DemoPlayback, 0);
 }
 
 void TMenuScene::menuFrame() {

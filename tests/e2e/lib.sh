@@ -9,14 +9,19 @@ fail() {
 
 # make_game_folder PROGRAM [SETTINGS]: prints the folder; the program is
 # copied (not linked) so that its own folder is the temporary one, and the
-# game data generated beside it is linked in (all but its settings file).
+# game data generated beside it is brought in (all but its settings file:
+# the libraries linked, the rest copied, since the game writes demos).
 make_game_folder() {
   local folder item
   folder=$(mktemp -d /tmp/zt-e2e-XXXXXX)
   mkdir -p "$folder/data" "$folder/run"
   cp "$1" "$folder/"
   for item in "$(dirname "$1")"/data/*; do
-    [ "$(basename "$item")" = Zt.ini ] || ln -s "$item" "$folder/data/"
+    case "$(basename "$item")" in
+      Zt.ini) ;;
+      *.dat) ln -s "$item" "$folder/data/" ;;
+      *) cp "$item" "$folder/data/" ;;
+    esac
   done
   [ -n "${2:-}" ] && printf '%b' "$2" > "$folder/data/Zt.ini"
   echo "$folder"

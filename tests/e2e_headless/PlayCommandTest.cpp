@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/FixtureRoot.h"
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
@@ -18,13 +19,14 @@ using ::testing::StartsWith;
 class PlayCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path data = root.path() / "data";
-        std::filesystem::create_directories(data);
-        for (const auto& entry : std::filesystem::directory_iterator(std::string(ZT_GAME_ROOT) + "/data"))
-            if (entry.path().filename() != "Zt.ini") std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+        LinkGeneratedData(root.path(), ZT_GAME_ROOT);
         settings("[Zt]\nInstall=12\nQuality=0\nMaxLevel=1\n");
     }
     void settings(const std::string& text) const { WriteFile(root.path() / "data" / "Zt.ini", text); }
+
+    ProgramRun Run(const std::string& arguments) const {
+        return RunProgram(std::string(ZT_HEADLESS) + " " + arguments + " --root '" + root.path().string() + "' 2>&1");
+    }
 
     ProgramRun Play(const std::string& script, const std::string& options = "--trace") const {
         WriteFile(root.path() / "script.txt", script);
@@ -75,6 +77,28 @@ TEST_F(PlayCommandTest, TheGameEndingFirstEndsTheRun) {
     const ProgramRun run = Play("wait 300\npress Return\nwait 100\npress Up\npress Return\nwait 500\npress Return\n", "");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.output, StartsWith("end scene=none level=0 steps=0 hash="));
+}
+
+TEST_F(PlayCommandTest, TheDefaultDemoReplaysToItsEndTheSameWayEveryTime) {
+    settings("[Zt]\nInstall=12\nQuality=0\nMaxDemo=1\n");
+    const ProgramRun first = Run("replay --demo 1 --video 0");
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_THAT(first.output, ::testing::MatchesRegex("steps=202 hash=[0-9a-f]{16}\n"));
+    EXPECT_EQ(Run("replay --demo 1 --video 5").output, first.output);
+    const ProgramRun timing = Run("timedemo --demo 1 --video 3 --pixel-format 555");
+    EXPECT_EQ(timing.exitCode, 0);
+    EXPECT_THAT(timing.output, ::testing::MatchesRegex("frames=202 seconds=[0-9]+\\.[0-9]{3} fps=[0-9]+\\.[0-9]\n"));
+}
+
+TEST_F(PlayCommandTest, DemoCommandsReportMissingFilesAndBadOptions) {
+    ProgramRun run = Run("replay --demo 3");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("File open error"));
+    for (const char* arguments : {"replay --demo 0", "replay --demo x", "replay", "timedemo --demo 1 --pixel-format 444",
+                                  "replay --demo 1 --pixel-format 555"}) {
+        run = RunProgram(std::string(ZT_HEADLESS) + " " + arguments + " 2>&1");
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+    }
 }
 
 }  // namespace

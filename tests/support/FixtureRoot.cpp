@@ -67,8 +67,16 @@ Bytes Burst(int frames, int16_t side, uint16_t colour) {
 void LinkGeneratedData(const fs::path& folder, const std::string& generated) {
     const fs::path data = folder / "data";
     fs::create_directories(data);
-    for (const auto& entry : fs::directory_iterator(generated + "/data"))
-        if (entry.path().filename() != "Zt.ini") fs::create_symlink(fs::absolute(entry.path()), data / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(generated + "/data")) {
+        const fs::path name = entry.path().filename();
+        if (name == "Zt.ini") continue;
+        // Only the libraries are linked: the game writes command files
+        // (and a test may write levels), which must not reach the build's data.
+        if (name.extension() == ".dat")
+            fs::create_symlink(fs::absolute(entry.path()), data / name);
+        else
+            fs::copy_file(entry.path(), data / name);
+    }
 }
 
 void WriteLibraryWith(const fs::path& folder, const std::string& generated, const std::vector<LibraryItem>& items) {

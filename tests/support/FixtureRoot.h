@@ -12,7 +12,8 @@
 
 namespace zttest {
 
-// Links every file of GENERATED/data but Zt.ini into FOLDER/data.
+// Links the libraries of GENERATED/data into FOLDER/data and copies the
+// other files but Zt.ini.
 void LinkGeneratedData(const std::filesystem::path& folder, const std::string& generated);
 
 // FOLDER/data/Zt.dat becomes GENERATED/data/Zt.dat with `items` added.

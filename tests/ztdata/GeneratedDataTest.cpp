@@ -214,8 +214,8 @@ TEST_F(GeneratedData, AFreshRunGivesTheSameBytesAsTheBuild) {
         EXPECT_TRUE(ReadFileBytes(entry.path().string()) == ReadFileBytes(std::string(ZTDATA_BUILT) + "/" + name)) << name;
         ++compared;
     }
-    EXPECT_EQ(compared, 6);
-    EXPECT_EQ(ReadFile(Output() + "Zt.ini"), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\nMaxDemo=0\n");
+    EXPECT_EQ(compared, 10);  // two libraries, LEVEL1, TEST and DEMO1 in two qualities, two command files
+    EXPECT_EQ(ReadFile(Output() + "Zt.ini"), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\nMaxDemo=1\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "DataSet.h"
+#include "DemoFiles.h"
 #include "DoorArt.h"
 #include "FileBytes.h"
 #include "FontPages.h"
@@ -30,5 +31,6 @@ void GenerateData(const DataFolders& folders) {
 
     const std::vector<LevelFile> levels = ReadLevels(folders.sources + "/levels");
     WriteLevels(levels, folders.output);
-    WriteSettingsIfMissing(folders.output + "/Zt.ini", LevelCount(levels), 0);
+    const int demos = WriteDemos(levels, folders.output);
+    WriteSettingsIfMissing(folders.output + "/Zt.ini", LevelCount(levels), demos);
 }

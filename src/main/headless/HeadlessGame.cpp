@@ -19,6 +19,8 @@
 #include "startup/Config.h"
 #include "startup/Messages.h"
 #include "startup/Settings.h"
+#include "startup/Startup.h"
+#include "game/GameFlow.h"
 #include "world/Angles.h"
 #include "world/LevelSetUp.h"
 
@@ -49,10 +51,29 @@ void InstallLevelPalette(LightTables& tables) {
     DisplayPalette(DefaultBrightness, palette);
 }
 
+std::string WithSeparator(std::string root) {
+    if (root.empty() || (root.back() != '/' && root.back() != '\\')) root += '/';
+    return root;
+}
+
 }  // namespace
 
+std::optional<std::string> RunGameIn(platform::HeadlessPlatform& machine, const std::string& root,
+                                     std::optional<int32_t> video,
+                                     std::function<void(platform::HeadlessPlatform&)> idle) {
+    ResetGameFlow();
+    machine.programPathValue = WithSeparator(root) + "Zt";
+    config.videoOverride = video;
+    machine.setIdle(std::move(idle));
+    RunGame();
+    machine.setIdle(nullptr);
+    for (const platform::RecordedMessageBox& box : machine.messageBoxes)
+        if (box.icon == platform::MessageBoxIcon::Error) return Trimmed(box.text);
+    return std::nullopt;
+}
+
 void ConfigureFor(std::string root) {
-    if (root.empty() || (root.back() != '/' && root.back() != '\\')) root += '/';
+    root = WithSeparator(root);
     config.programFolder = root;
     config.baseFolder = root;
     config.settingsPath = root + "data\\Zt.ini";

@@ -4,6 +4,7 @@
 // and a headless screen that views a level the way a played level does.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,20 @@
 #include "world/LightTables.h"
 #include "world/World.h"
 
+namespace platform {
+class HeadlessPlatform;
+}
+
 // The game's folders and library settings, with ROOT as the program folder.
 void ConfigureFor(std::string root);
+
+// Runs the real game (start-up from ROOT's settings and data, the title,
+// what `idle` does on every idle pass) on the headless machine, with the
+// game flow reset and a "Video" value instead of the settings' one when
+// given; the text of a failure the game raised, or none.
+std::optional<std::string> RunGameIn(platform::HeadlessPlatform& machine, const std::string& root,
+                                     std::optional<int32_t> video,
+                                     std::function<void(platform::HeadlessPlatform&)> idle);
 
 // Writes the back buffer as a screenshot file at `out`.
 void WriteFrameTo(const std::string& out);

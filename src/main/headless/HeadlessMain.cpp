@@ -20,6 +20,8 @@ constexpr Subcommand Subcommands[] = {
     {"check-level", "check-level --root ROOT NAME", CheckLevel},
     {"render", RenderUsage, RenderCommand},
     {"play", PlayUsage, PlayCommand},
+    {"replay", ReplayUsage, ReplayCommand},
+    {"timedemo", TimedemoUsage, TimedemoCommand},
 };
 
 int Usage() {

@@ -6,9 +6,6 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/Application.h"
 #include "shell/ShellState.h"
-#include "startup/Config.h"
-#include "startup/Messages.h"
-#include "startup/Startup.h"
 
 namespace {
 
@@ -136,25 +133,15 @@ void ScriptRunner::end(platform::HeadlessPlatform& machine) {
     machine.postMessage(platform::Message{shell.window, platform::MsgCommand, CommandShutdown, 0});
 }
 
-std::string FolderOf(std::string root) {
-    if (root.empty() || (root.back() != '/' && root.back() != '\\')) root += '/';
-    return root;
-}
-
 }  // namespace
 
 int PlayGame(platform::HeadlessPlatform& machine, const PlayOptions& options,
              const std::function<void(const std::string&)>& print) {
-    ResetGameFlow();
-    machine.programPathValue = FolderOf(options.root) + "Zt";
-    config.videoOverride = options.video;
     ScriptRunner runner(options, print);
-    machine.setIdle([&runner](platform::HeadlessPlatform& m) { runner.idle(m); });
-    RunGame();
-    machine.setIdle(nullptr);
-    for (const platform::RecordedMessageBox& box : machine.messageBoxes) {
-        if (box.icon != platform::MessageBoxIcon::Error) continue;
-        print(Trimmed(box.text));
+    const std::optional<std::string> failure =
+        RunGameIn(machine, options.root, options.video, [&runner](platform::HeadlessPlatform& m) { runner.idle(m); });
+    if (failure) {
+        print(*failure);
         return 1;
     }
     if (!runner.ended()) print(EndLine());

@@ -18,3 +18,11 @@ constexpr const char* PlayUsage = "play --root ROOT --script FILE [--video N] [-
 
 // play --root ROOT --script FILE [--video N] [--trace]
 int PlayCommand(const Arguments& arguments);
+
+constexpr const char* ReplayUsage = "replay --root ROOT --demo N [--video V]";
+constexpr const char* TimedemoUsage = "timedemo --root ROOT --demo N [--video V] [--pixel-format 555|565]";
+
+// replay: steps=<logic steps> hash=<16 hex digits>
+int ReplayCommand(const Arguments& arguments);
+// timedemo: frames=<n> seconds=<s.sss> fps=<f.f>
+int TimedemoCommand(const Arguments& arguments);

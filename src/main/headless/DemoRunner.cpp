@@ -1,0 +1,79 @@
+#include "main/headless/DemoRunner.h"
+
+#include <chrono>
+
+#include "game/DemoCommands.h"
+#include "game/GameFlow.h"
+#include "game/GameScene.h"
+#include "game/LevelNames.h"
+#include "main/headless/HeadlessGame.h"
+#include "main/headless/PlayTrace.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "shell/Application.h"
+#include "shell/ShellState.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Three ticks a pass: the pacing then leaves two steps of three undrawn.
+constexpr uint32_t SkippingMs = 3 * 55;
+
+bool NextWordEnds() {
+    const DemoCommands* demo = game.demo.get();
+    return demo == nullptr || demo->position >= DemoCommandCount || demo->commands[demo->position] == DemoEndCommand;
+}
+
+class DemoWatch {
+public:
+    DemoWatch(const DemoRunOptions& options, DemoRunResult& result) : options_(options), result_(result) {}
+
+    void idle(platform::HeadlessPlatform& machine) {
+        if (ended_) return;
+        if (!started_) {
+            start(machine);
+            return;
+        }
+        if (!options_.drawEveryStep) machine.advance(SkippingMs);
+        if (game.world != nullptr) {
+            result_.steps = game.levelSteps;
+            result_.hash = GameStateHash();
+            result_.frames = machine.flips - flipsAtStart_;
+        }
+        if (game.world != nullptr && !NextWordEnds()) return;
+        result_.seconds = std::chrono::duration<double>(Clock::now() - startTime_).count();
+        ended_ = true;
+        machine.postMessage(platform::Message{shell.window, platform::MsgCommand, CommandShutdown, 0});
+    }
+
+private:
+    void start(platform::HeadlessPlatform& machine) {
+        started_ = true;
+        demoNumber.number = options_.demo;
+        game.levelNumber = options_.demo;
+        new TGameScene(*shell.application, DemoLevelFileName(), DemoPlayback, 0);
+        flipsAtStart_ = machine.flips;
+        startTime_ = Clock::now();
+    }
+
+    const DemoRunOptions& options_;
+    DemoRunResult& result_;
+    bool started_ = false;
+    bool ended_ = false;
+    int flipsAtStart_ = 0;
+    Clock::time_point startTime_;
+};
+
+}  // namespace
+
+DemoRunResult RunDemo(platform::HeadlessPlatform& machine, const DemoRunOptions& options) {
+    DemoRunResult result;
+    DemoWatch watch(options, result);
+    const std::optional<std::string> failure =
+        RunGameIn(machine, options.root, options.video, [&watch](platform::HeadlessPlatform& m) { watch.idle(m); });
+    if (failure) {
+        result.code = 1;
+        result.failure = *failure;
+    }
+    return result;
+}

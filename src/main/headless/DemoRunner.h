@@ -1,0 +1,32 @@
+#pragma once
+// Plays a stored demo on the headless machine through the real game: its
+// level as a played demo, the recorded words in place of the keyboard,
+// until the next word is the end command (or the level ends otherwise).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+class HeadlessPlatform;
+}
+
+struct DemoRunOptions {
+    std::string root;
+    int32_t demo = 1;
+    std::optional<int32_t> video;
+    // Every logic step drawn (a timing run), or the clock run ahead so that
+    // two steps of three go undrawn.
+    bool drawEveryStep = false;
+};
+
+struct DemoRunResult {
+    int code = 0;            // 0, or 1 with the game's failure text
+    std::string failure;
+    uint32_t steps = 0;      // logic steps played
+    uint64_t hash = 0;       // the state hash of `zt-headless play`
+    int frames = 0;          // frames drawn
+    double seconds = 0;      // wall-clock time of the demo
+};
+
+DemoRunResult RunDemo(platform::HeadlessPlatform& machine, const DemoRunOptions& options);

@@ -1,0 +1,70 @@
+// replay and timedemo: a stored demo played through the real game, for its
+// state hash or for its frame rate.
+
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "main/headless/DemoRunner.h"
+#include "main/headless/Subcommands.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+bool ToInt(const std::string& text, int32_t& value) {
+    const char* end = text.data() + text.size();
+    const auto [next, failure] = std::from_chars(text.data(), end, value);
+    return !text.empty() && failure == std::errc{} && next == end;
+}
+
+// --root ROOT --demo N [--video V] [--pixel-format 555|565 when allowed];
+// an empty answer means the options are good.
+std::string Parse(const Arguments& arguments, bool pixelFormat, DemoRunOptions& options, bool& rgb555) {
+    options.demo = 0;
+    for (size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string& name = arguments[i];
+        if (i + 1 >= arguments.size()) return "no value for " + name;
+        const std::string& value = arguments[i + 1];
+        int32_t number = 0;
+        if (name == "--root") options.root = value;
+        else if (name == "--demo" && ToInt(value, number) && number > 0) options.demo = number;
+        else if (name == "--video" && ToInt(value, number)) options.video = number;
+        else if (name == "--pixel-format" && pixelFormat && (value == "555" || value == "565")) rgb555 = value == "555";
+        else return "bad option " + name + " " + value;
+    }
+    if (options.root.empty() || options.demo == 0) return "--root and --demo are needed";
+    return {};
+}
+
+// Parses, runs and prints; the exit code.
+int RunDemoCommand(const Arguments& arguments, bool timing, const char* usage) {
+    DemoRunOptions options;
+    options.drawEveryStep = timing;
+    bool rgb555 = false;
+    if (const std::string error = Parse(arguments, timing, options, rgb555); !error.empty()) {
+        std::fprintf(stderr, "%s\nusage: zt-headless %s\n", error.c_str(), usage);
+        return 2;
+    }
+    auto& machine = dynamic_cast<platform::HeadlessPlatform&>(platform::Get());
+    machine.rgb555 = rgb555;
+    const DemoRunResult result = RunDemo(machine, options);
+    if (result.code != 0) {
+        std::printf("%s\n", result.failure.c_str());
+        return result.code;
+    }
+    if (timing) {
+        const double fps = result.seconds > 0 ? result.frames / result.seconds : 0.0;
+        std::printf("frames=%d seconds=%.3f fps=%.1f\n", result.frames, result.seconds, fps);
+    } else {
+        std::printf("steps=%u hash=%016" PRIx64 "\n", result.steps, result.hash);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ReplayCommand(const Arguments& arguments) { return RunDemoCommand(arguments, false, ReplayUsage); }
+
+int TimedemoCommand(const Arguments& arguments) { return RunDemoCommand(arguments, true, TimedemoUsage); }

@@ -1,0 +1,168 @@
+// Demos: the demo number and file names, the command buffer and its file,
+// recordings made and played through whole games, and replays that end in
+// the recording's own state however they are drawn.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PlayRoot.h"
+#include "game/DemoCommands.h"
+#include "game/GameFlow.h"
+#include "game/LevelNames.h"
+#include "main/headless/DemoRunner.h"
+#include "resources/LittleEndian.h"
+#include "resources/ResourcesState.h"
+#include "startup/Config.h"
+
+namespace zttest {
+namespace {
+
+using ::testing::HasSubstr;
+
+class DemoTest : public HeadlessTest {};
+
+TEST_F(DemoTest, TheDemoNumberGoesRoundAndNamesItsFiles) {
+    struct Case {
+        int32_t maxDemo, quality;
+        std::vector<std::string> levels;
+        std::string commandFile;  // of the last demo
+    };
+    const std::vector<Case> cases = {
+        {3, 0, {"/g/data\\DEMO1", "/g/data\\DEMO2", "/g/data\\DEMO3", "/g/data\\DEMO1"}, "/g/data\\rec1.cmd"},
+        {0, 0, {"/g/data\\DEMO1", "/g/data\\DEMO1", "/g/data\\DEMO1"}, "/g/data\\rec1.cmd"},
+        {-4, 0, {"/g/data\\DEMO1", "/g/data\\DEMO1"}, "/g/data\\rec1.cmd"},
+        {3, 1, {"/g/data\\DEMO1-1", "/g/data\\DEMO2-1", "/g/data\\DEMO3-1"}, "/g/data\\rec3-1.cmd"},
+    };
+    for (const Case& c : cases) {
+        ResetGameFlow();
+        config.baseFolder = "/g/";
+        config.maxDemo = c.maxDemo;
+        config.quality = c.quality;
+        std::vector<std::string> levels;
+        for (size_t i = 0; i < c.levels.size(); ++i) levels.push_back(NextDemoLevelFileName());
+        EXPECT_EQ(levels, c.levels) << c.maxDemo;
+        EXPECT_EQ(game.levelNumber, demoNumber.number) << "the demo number is the level number";
+        EXPECT_EQ(DemoCommandFileName(), c.commandFile);
+    }
+}
+
+TEST_F(DemoTest, TheCommandBufferAndItsFile) {
+    TempDir dir;
+    const std::string file = dir.folder() + "rec9.cmd";
+    {
+        DemoCommands recording;
+        for (int32_t i = 0; i < DemoCommandCount; ++i) ASSERT_EQ(recording.append(0x400u + static_cast<uint32_t>(i)), 0);
+        EXPECT_NE(recording.append(7), 0) << "a full buffer refuses";
+        recording.store(file);
+    }
+    const std::string bytes = ReadFile(file);
+    ASSERT_EQ(bytes.size(), 65536u);
+    EXPECT_EQ(GetU32(reinterpret_cast<const uint8_t*>(bytes.data()) + 4 * 5), 0x405u) << "little-endian words in order";
+
+    WriteFile(file, std::string("\x01\x02\x00\x00\x00\x00\x00\x80\x03", 9));  // two words and a part
+    DemoCommands playback(file);
+    EXPECT_EQ(playback.next(), 0x201u);
+    EXPECT_EQ(playback.next(), DemoEndCommand);
+    EXPECT_EQ(playback.next(), 3u) << "a short file's part word and zeros behind it";
+    EXPECT_EQ(playback.next(), 0u);
+    playback.position = DemoCommandCount;
+    EXPECT_EQ(playback.next(), DemoEndCommand) << "past the last word the demo ends";
+}
+
+// The words of a stored command file.
+std::vector<uint32_t> Words(const std::string& bytes) {
+    std::vector<uint32_t> words;
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4) words.push_back(GetU32(reinterpret_cast<const uint8_t*>(bytes.data()) + at));
+    return words;
+}
+
+// Title, menu, then new game with Shift held: a recording of the next demo.
+// The menu and the level start wait for the keys to come up.
+constexpr const char* StartRecording = "wait 300\npress Return\nwait 300\ndown Shift\npress Return\nwait 4000\nup Shift\nwait 300\n";
+
+const std::string TinyLevel = LevelText({"WWWWW", "W   W", "W   W", "W M W", "WWWWW"}, std::vector<std::string>(5, "aaaaa"));
+
+TEST_F(DemoTest, ARecordingEndedByEscapeAndEnterStoresItsWordsAndTheEndCommand) {
+    PlayRoot root("MaxDemo=1\n");
+    root.level("DEMO1", TinyLevel);
+    const auto result =
+        root.play(machine(), std::string(StartRecording) + "hold Up 600\nhold Left 300\nwait 500\npress Escape\nwait 200\npress Return\nwait 300\n");
+    EXPECT_TRUE(result.with("prompt=\"Attempt").empty()) << "recordings ask for no attempt";
+    EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
+    const long steps = TraceField(result.with("step=").back(), "step");
+    const std::vector<uint32_t> words = Words(root.read("data/rec1.cmd"));
+    ASSERT_EQ(words.size(), 16384u);
+    const auto end = std::find(words.begin(), words.end(), DemoEndCommand);
+    ASSERT_NE(end, words.end());
+    EXPECT_EQ(end - words.begin(), steps - 1) << "every step but the one that asked to leave";
+    EXPECT_TRUE(std::all_of(end + 1, words.end(), [](uint32_t w) { return w == 0; }));
+    EXPECT_TRUE(std::any_of(words.begin(), end, [](uint32_t w) { return w & 0x400; })) << "the walk is in it";
+}
+
+TEST_F(DemoTest, AFullRecordingEndsTheLevelWithoutAnEndCommand) {
+    PlayRoot root("MaxDemo=1\n");
+    root.level("DEMO1", TinyLevel);
+    const auto result = root.play(machine(), std::string(StartRecording) + "wait 902000\n");
+    EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
+    // The 16385th step finds the buffer full and leaves the level before
+    // its trace line.
+    EXPECT_EQ(TraceField(result.with("step=").back(), "step"), 16384);
+    const std::vector<uint32_t> words = Words(root.read("data/rec1.cmd"));
+    EXPECT_EQ(std::count(words.begin(), words.end(), DemoEndCommand), 0);
+}
+
+TEST_F(DemoTest, TheTitlePlaysTheDemoAfterFiveSecondsUntilItEndsOrAKeyIsPressed) {
+    PlayRoot root("MaxDemo=1\n");
+    const auto watched = root.play(machine(), "wait 4800\n");
+    EXPECT_TRUE(watched.with("step=").empty()) << "not before five seconds";
+    const auto played = root.play(machine(), "wait 7000\n");
+    EXPECT_FALSE(played.with("step=").empty());
+    EXPECT_TRUE(played.with("prompt=\"Attempt").empty());
+    EXPECT_THAT(played.end(), HasSubstr("end scene=game level=1"));
+    EXPECT_THAT(root.play(machine(), "wait 7000\npress Up\nwait 300\n").end(), HasSubstr("end scene=menu"));
+    const auto ended = root.play(machine(), "wait 18000\n");  // five seconds, then 202 steps
+    EXPECT_THAT(ended.end(), HasSubstr("end scene=title")) << "the demo's end command leads back to the title";
+}
+
+// A recording session's own end state, and the replays of what it stored:
+// drawn at every step or two steps in three skipped, at the smallest and
+// the largest video mode, in both pixel formats.
+void ExpectReplaysMatch(platform::HeadlessPlatform& machine, const PlayRoot& root, int32_t demo, uint64_t recorded) {
+    for (const bool rgb555 : {false, true})
+        for (const int32_t video : {0, 5})
+            for (const bool everyStep : {false, true}) {
+                machine.rgb555 = rgb555;
+                machine.messageBoxes.clear();
+                DemoRunOptions options;
+                options.root = root.path();
+                options.demo = demo;
+                options.video = video;
+                options.drawEveryStep = everyStep;
+                const DemoRunResult result = RunDemo(machine, options);
+                ASSERT_EQ(result.code, 0) << result.failure;
+                EXPECT_EQ(result.hash, recorded) << "demo " << demo << " video " << video << " 555 " << rgb555
+                                                 << " every step " << everyStep;
+            }
+}
+
+uint64_t EndHash(const std::string& end) { return std::stoull(end.substr(end.find("hash=") + 5), nullptr, 16); }
+
+TEST_F(DemoTest, ReplaysEndInTheRecordingsOwnState) {
+    PlayRoot root("MaxDemo=2\n");
+    root.level("DEMO1", root.read("data/LEVEL1.lv"));
+    root.level("DEMO2", root.read("data/TEST.lv"));
+    const std::string walk = "wait 300\nhold Up 1500\nhold Left 400\nhold Up 800\nhold Comma 500\nhold Right 200\nwait 400\n";
+    const auto first = root.play(machine(), std::string(StartRecording) + walk);
+    ASSERT_EQ(first.code, 0);
+    ExpectReplaysMatch(machine(), root, 1, EndHash(first.end()));
+    // The title's demo moves the number on, so this recording is demo 2.
+    const auto second = root.play(machine(), "wait 5500\npress Up\nwait 300\ndown Shift\npress Return\nwait 4000\nup Shift\n" + walk);
+    ASSERT_EQ(second.code, 0);
+    EXPECT_THAT(second.end(), HasSubstr("level=2"));
+    ExpectReplaysMatch(machine(), root, 2, EndHash(second.end()));
+}
+
+}  // namespace
+}  // namespace zttest
