@@ -164,5 +164,28 @@ TEST_F(DemoTest, ReplaysEndInTheRecordingsOwnState) {
     ExpectReplaysMatch(machine(), root, 2, EndHash(second.end()));
 }
 
+TEST_F(DemoTest, MonstersInViewActTheSameWhateverIsDrawn) {
+    PlayRoot root("MaxDemo=1\n");
+    std::vector<LibraryItem> art = MonsterArt();
+    for (LibraryItem& item : WeaponArt()) art.push_back(std::move(item));
+    root.addResources(art);
+    root.level("DEMO1", LevelText({"WWWWWWW", "W     W", "W  m  W", "W     W", "W     W", "W  g  W", "W  M  W", "WWWWWWW"},
+                                  std::vector<std::string>(8, "aaaaaaa"), std::string(WeaponRecords) + ArenaRecords));
+    const auto recorded = root.play(machine(), std::string(StartRecording) +
+                                                   "hold Up 700\nwait 1500\nhold Control 150\nwait 1200\nhold Control 150\nwait 800\n");
+    ASSERT_EQ(recorded.code, 0);
+    EXPECT_FALSE(recorded.with("clones=1").empty()) << "shots flew while the imp was in view";
+    for (const int32_t video : {0, 5})
+        for (const bool everyStep : {false, true}) {
+            DemoRunOptions options;
+            options.root = root.path();
+            options.demo = 1;
+            options.video = video;
+            options.drawEveryStep = everyStep;
+            const DemoRunResult result = RunDemo(machine(), options);
+            EXPECT_EQ(result.hash, EndHash(recorded.end())) << "video " << video << " every step " << everyStep;
+        }
+}
+
 }  // namespace
 }  // namespace zttest
