@@ -1,5 +1,6 @@
 #include "game/GameScene.h"
 
+#include "audio/CdMusic.h"
 #include "game/GameFlow.h"
 #include "game/LevelNames.h"
 #include "game/MenuScene.h"
@@ -16,9 +17,12 @@ TGameScene::TGameScene(TApplication& application, const std::string& levelFile, 
     FlushInput();
     if (game.levelNumber > 1 && demoMode == DemoNone) LoadGame();
     if (game.levelNumber == config.maxLevel) game.lastLevel = 1;
+    openCd();
+    playMusic(game.levelNumber);
 }
 
 TGameScene::~TGameScene() noexcept(false) {
+    closeCd();
     FlushInput();
     FinishLevel();
 }

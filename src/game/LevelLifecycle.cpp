@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "audio/AudioState.h"
 #include "game/DemoCommands.h"
 #include "game/GameFlow.h"
 #include "game/GameScene.h"
@@ -48,6 +49,7 @@ void ClearLevelFlags() {
     worldState.monsterTotal = 0;
     render.look.centre();
     FrameFigures.reset();
+    audio.registry.clear();
 }
 
 void LoadWorld(const std::string& levelFile) {
@@ -116,5 +118,6 @@ void FinishLevel() {
     }
     game.demo.reset();
     ReleaseCache();
+    audio.registry.clear();
     FlushInput();
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "audio/CdMusic.h"
 #include "game/GameFlow.h"
 #include "game/GameScene.h"
 #include "game/LevelNames.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr uint32_t IdleDemoMs = 5000;
 constexpr int32_t PaletteBytes = 768;
+constexpr int32_t MenuMusicEntry = 0;
 
 // The level's palette becomes the base palette and the pixel table.
 void TakeGamePalette() {
@@ -40,10 +42,15 @@ TMenuScene::TMenuScene(TApplication& application, int32_t mode) : TScene(applica
     DisplayPalette(shell.brightness, shell.basePalette);
     if (mode != MenuTitle) MenuSetUp("MENU_SP", MenuItems);
     FlushInput();
+    openCd();
+    playMusic(MenuMusicEntry);
     idleClock.start();
 }
 
-TMenuScene::~TMenuScene() noexcept(false) { ReleaseCache(); }
+TMenuScene::~TMenuScene() noexcept(false) {
+    closeCd();
+    ReleaseCache();
+}
 
 int TMenuScene::frame() {
     DrawSplash();

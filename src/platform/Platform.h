@@ -49,7 +49,29 @@ enum SurfaceResult : int32_t {
 
 enum class SurfaceKind { Primary, BackBuffer };
 
-enum class MessageBoxIcon { Information, Error };
+enum class MessageBoxIcon { Information, Error, Warning };
+
+// A static sample buffer of the audio device: 0 is "none".
+using SampleBuffer = uint32_t;
+
+// The format of a wave's samples: PCM, 8 or 16 bits, one or two channels.
+struct WaveFormat {
+    uint16_t formatTag = 1;
+    uint16_t channels = 1;
+    uint32_t samplesPerSecond = 22050;
+    uint16_t bitsPerSample = 16;
+};
+
+// A stretch of the music: from a track at minute:second to a track at
+// minute:second (the end position itself is not played).
+struct MusicStretch {
+    int32_t startTrack, startMinute, startSecond;
+    int32_t endTrack, endMinute, endSecond;
+};
+
+// Answers of the music operations: 0 is success; anything else is the
+// error that switches music off.
+constexpr int32_t MusicOk = 0;
 
 class Platform {
 public:
@@ -106,6 +128,28 @@ public:
     virtual int32_t flip() = 0;
     virtual int32_t isLost(SurfaceKind kind) = 0;  // SurfaceOk or SurfaceLost
     virtual int32_t restore(SurfaceKind kind) = 0;
+
+    // Audio: one output device, 22050 Hz, 16-bit, mono, which may be
+    // absent. Buffers are filled once from samples in their own format
+    // (converted once to the device's); a duplicate shares the samples and
+    // plays on a channel of its own; play starts from the beginning.
+    virtual bool openAudio() = 0;
+    virtual void closeAudio() = 0;
+    virtual SampleBuffer createBuffer(const WaveFormat& format, const uint8_t* samples, uint32_t bytes) = 0;
+    virtual SampleBuffer duplicateBuffer(SampleBuffer buffer) = 0;
+    virtual void playBuffer(SampleBuffer buffer, bool looped) = 0;
+    virtual void stopBuffer(SampleBuffer buffer) = 0;
+    virtual bool bufferPlaying(SampleBuffer buffer) = 0;
+    virtual void releaseBuffer(SampleBuffer buffer) = 0;
+
+    // Music standing in for the CD: track files NN (two digits) named
+    // "trackNN.ogg", ".flac" or ".wav" in `folder`.
+    virtual int32_t openMusic(const std::string& folder) = 0;
+    virtual int32_t playMusic(const MusicStretch& stretch) = 0;
+    virtual int32_t stopMusic() = 0;
+    virtual int32_t closeMusic() = 0;
+    // The text of an error of the music operations, or "" when none.
+    virtual std::string musicErrorText(int32_t error) = 0;
 
     // System.
     virtual uint64_t physicalMemoryBytes() = 0;

@@ -8,6 +8,7 @@
 #include "shell/Scene.h"
 #include "shell/ShellState.h"
 #include "shell/Stopwatch.h"
+#include "startup/Config.h"
 
 TApplication::TApplication(const char* title) : TWindow3D(title) {
     shell.currentScene = nullptr;
@@ -32,6 +33,8 @@ void TApplication::afterCreate() {
     shell.lastCursorX = shell.cursorCentreX;
     shell.lastCursorY = shell.cursorCentreY;
     startHook();
+    if (config.mute != 0) soundSystem.disable();
+    soundSystem.start();
 }
 
 intptr_t TApplication::windowProcedure(const platform::Message& message) {

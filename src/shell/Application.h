@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "audio/SoundSystem.h"
 #include "shell/Window3D.h"
 
 class TApplication : public TWindow3D {
@@ -13,7 +14,8 @@ public:
     ~TApplication() noexcept(false) override;
 
     intptr_t windowProcedure(const platform::Message& message) override;
-    // Sets up the display, then runs the start hook.
+    // Sets up the display, runs the start hook, then starts the sound
+    // system unless the settings mute it.
     void afterCreate() override;
 
     virtual void startHook() {}
@@ -28,6 +30,7 @@ public:
     int32_t pixelCount = 0;  // non-zero once the display exists
     int32_t active = 1;      // the window has the keyboard focus
     uint16_t* frameMemory = nullptr;
+    SoundSystem soundSystem;
 
 private:
     void keyUp(int key);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "audio/CdTrackTable.h"
 #include "game/GameApplication.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
@@ -43,6 +44,7 @@ int StartAndRun(std::unique_ptr<TGameApplication>& application) {
     config.baseFolder = config.programFolder;
     ReadVideoSettings();
     ReadSoundSettings();
+    loadTrackTable();
     MakeFolders();
 
     application = std::make_unique<TGameApplication>("Zt");

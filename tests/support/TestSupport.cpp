@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "audio/AudioState.h"
 #include "game/GameFlow.h"
 #include "graphics/FrameBufferView.h"
 #include "graphics/GraphicsState.h"
@@ -67,6 +68,7 @@ void ResetGameState() {
     worldState.reset();
     render.reset();
     ResetGameFlow();
+    audio.reset();
 }
 
 void HeadlessTest::SetUp() {

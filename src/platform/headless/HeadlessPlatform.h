@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/BasicPlatform.h"
+#include "platform/headless/HeadlessAudio.h"
 
 namespace platform {
 
@@ -56,11 +57,30 @@ public:
     int32_t isLost(SurfaceKind kind) override;
     int32_t restore(SurfaceKind kind) override;
 
+    bool openAudio() override { return audio.open(); }
+    void closeAudio() override { audio.close(); }
+    SampleBuffer createBuffer(const WaveFormat& format, const uint8_t* samples, uint32_t bytes) override {
+        return audio.create(format, samples, bytes);
+    }
+    SampleBuffer duplicateBuffer(SampleBuffer buffer) override { return audio.duplicate(buffer); }
+    void playBuffer(SampleBuffer buffer, bool looped) override { audio.play(buffer, looped, clockMs_); }
+    void stopBuffer(SampleBuffer buffer) override { audio.stop(buffer); }
+    bool bufferPlaying(SampleBuffer buffer) override { return audio.playing(buffer, clockMs_); }
+    void releaseBuffer(SampleBuffer buffer) override { audio.release(buffer); }
+    int32_t openMusic(const std::string& folder) override { return audio.openMusic(folder); }
+    int32_t playMusic(const MusicStretch& stretch) override { return audio.playMusic(stretch); }
+    int32_t stopMusic() override { return audio.stopMusic(); }
+    int32_t closeMusic() override { return audio.closeMusic(); }
+    std::string musicErrorText(int32_t error) override { return HeadlessAudio::errorText(error); }
+
     uint64_t physicalMemoryBytes() override { return physicalMemory; }
     std::string programPath() override { return programPathValue; }
 
     // Loses both surfaces, as when another program takes the screen.
     void loseSurfaces() { primaryLost_ = backLost_ = true; }
+
+    // The simulated sound card and music, with the log of what they did.
+    HeadlessAudio audio;
 
     // Settings of the simulated machine.
     bool otherGameWindow = false;

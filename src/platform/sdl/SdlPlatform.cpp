@@ -31,6 +31,8 @@ SdlPlatform::SdlPlatform()
     : windowed_(EnvironmentSays("ZT_WINDOWED", "1")), rgb555_(EnvironmentSays("ZT_PIXEL_FORMAT", "555")) {}
 
 SdlPlatform::~SdlPlatform() {
+    music_.close();
+    audio_.close();
     releaseSurfaces();
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);
@@ -215,6 +217,7 @@ std::string SdlPlatform::programPath() {
 }
 
 void SdlPlatform::pollEvents() {
+    music_.poll();
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);

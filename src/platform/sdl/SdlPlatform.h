@@ -1,7 +1,8 @@
 #pragma once
 // The real machine: an SDL2 window covering the screen, its keyboard and
-// events, and a 16-bit back buffer in ordinary memory that is uploaded to a
-// streaming texture of the same pixel format at every flip.
+// events, a 16-bit back buffer in ordinary memory that is uploaded to a
+// streaming texture of the same pixel format at every flip, and the sound
+// device and music of SDL_mixer.
 
 #include <SDL2/SDL.h>
 
@@ -9,6 +10,8 @@
 
 #include "platform/BasicPlatform.h"
 #include "platform/InstanceLock.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlMusic.h"
 
 namespace platform {
 
@@ -40,6 +43,22 @@ public:
     int32_t isLost(SurfaceKind kind) override;
     int32_t restore(SurfaceKind kind) override;
 
+    bool openAudio() override { return audio_.open(); }
+    void closeAudio() override { audio_.close(); }
+    SampleBuffer createBuffer(const WaveFormat& format, const uint8_t* samples, uint32_t bytes) override {
+        return audio_.create(format, samples, bytes);
+    }
+    SampleBuffer duplicateBuffer(SampleBuffer buffer) override { return audio_.duplicate(buffer); }
+    void playBuffer(SampleBuffer buffer, bool looped) override { audio_.play(buffer, looped); }
+    void stopBuffer(SampleBuffer buffer) override { audio_.stop(buffer); }
+    bool bufferPlaying(SampleBuffer buffer) override { return audio_.playing(buffer); }
+    void releaseBuffer(SampleBuffer buffer) override { audio_.release(buffer); }
+    int32_t openMusic(const std::string& folder) override { return music_.open(folder); }
+    int32_t playMusic(const MusicStretch& stretch) override { return music_.play(stretch); }
+    int32_t stopMusic() override { return music_.stop(); }
+    int32_t closeMusic() override { return music_.close(); }
+    std::string musicErrorText(int32_t error) override { return music_.errorText(error); }
+
     uint64_t physicalMemoryBytes() override;
     std::string programPath() override;
 
@@ -61,6 +80,8 @@ private:
     std::vector<uint16_t> back_;
     bool lost_ = false;
     InstanceLock lock_;
+    SdlAudio audio_;
+    SdlMusic music_;
 };
 
 }  // namespace platform

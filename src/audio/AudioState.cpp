@@ -1,0 +1,3 @@
+#include "audio/AudioState.h"
+
+AudioState audio;
