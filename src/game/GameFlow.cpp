@@ -7,6 +7,7 @@
 #include "game/Menu.h"
 #include "game/SaveGame.h"
 #include "game/StatusDisplay.h"
+#include "graphics/Font.h"
 #include "render/RenderState.h"
 #include "render/ViewRecord.h"
 #include "shell/Commands.h"
@@ -60,4 +61,6 @@ void LookBy(int32_t amount) { render.look.look(amount); }
 
 void ReleaseCache() {
     if (resources.resourceLibrary != nullptr) resources.resourceLibrary->releaseAll();
+    // The fonts' pictures went with the cache; the next selection loads them.
+    ForgetFontPictures();
 }

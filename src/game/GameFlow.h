@@ -82,7 +82,8 @@ void SetViewSize(int32_t size);
 // by one, clears the screen and keeps the "Win" setting in step.
 void ChangeViewSize(uint32_t word);
 
-// Frees every resource the library has loaded.
+// Frees every resource the library has loaded (the fonts forget their
+// pictures until the next font selection).
 void ReleaseCache();
 
 // Looks up (positive) or down (negative) by `amount` pixels of horizon.
