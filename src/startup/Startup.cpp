@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "shell/Display.h"
+#include "shell/Scene.h"
 #include "shell/ShellState.h"
 #include "startup/Config.h"
 #include "startup/Messages.h"
@@ -68,14 +69,20 @@ void ReportFailure(const char* text, const char* caption) {
     machine.messageBox(shell.window, text, caption, platform::MessageBoxIcon::Error);
 }
 
-// After a reported failure the application goes without reporting again
-// whatever its own clean-up raises.
-void DiscardAfterFailure(std::unique_ptr<TGameApplication>& application) {
+// A clean-up after a reported failure: the first failure is the one the
+// player sees, so whatever this one raises is not reported again.
+template <typename CleanUp>
+void Quietly(CleanUp cleanUp) {
     try {
-        application.reset();
+        cleanUp();
     } catch (...) {
-        // Already reported: the first failure is the one the player sees.
     }
+}
+
+// After a reported failure the current scene and the application go.
+void DiscardAfterFailure(std::unique_ptr<TGameApplication>& application) {
+    Quietly(DestroyCurrentScene);
+    Quietly([&application] { application.reset(); });
 }
 
 }  // namespace
