@@ -44,13 +44,4 @@ void InstanceLock::release() {
     fd_ = -1;
 }
 
-bool InstanceLock::held() const {
-    if (fd_ >= 0) return true;
-    int fd = OpenLockFile(path_);
-    if (fd < 0) return false;
-    bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);  // closing also drops the probe's lock
-    return !free;
-}
-
 }  // namespace platform

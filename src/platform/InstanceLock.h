@@ -1,7 +1,7 @@
 #pragma once
-// "A game window exists on this machine": an advisory lock on a file in the
-// user's runtime folder (or the temporary folder), held while the game's
-// window is open.
+// "A copy of the game runs on this machine": an advisory lock on a file in
+// the user's runtime folder (or the temporary folder), taken in one step
+// (there is no separate look first) and held for the life of the program.
 
 #include <string>
 
@@ -14,11 +14,10 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Takes the lock; false when another holder has it.
+    // Takes the lock; false when another holder has it. Taking it again
+    // while holding it succeeds.
     bool acquire();
     void release();
-    // Whether anyone (this object included) holds the lock now.
-    bool held() const;
 
     const std::string& path() const { return path_; }
 

@@ -15,16 +15,16 @@ ResourceLibrary& Library(const char* name) {
 }
 
 // The cached object of an entry, or one read by `readObject` from the
-// library's stream, stored in the cache and converted to 5-5-5 when the
-// display uses that layout.
+// library's stream, stored in the cache as `kind` and converted to 5-5-5
+// when the display uses that layout.
 template <typename Object, typename Read, typename Convert>
-Object* CachedOrBuilt(const char* name, Read readObject, Convert convert) {
+Object* CachedOrBuilt(const char* name, CachedKind kind, Read readObject, Convert convert) {
     ResourceLibrary& library = Library(name);
-    if (void* object = library.cached(name)) return static_cast<Object*>(object);
+    if (void* object = library.cached(name, kind)) return static_cast<Object*>(object);
     int32_t size = 0;
     Stream& stream = library.seekTo(name, size);
     Object* object = readObject(stream, size, name);
-    library.storeObject(name, object);
+    library.storeObject(name, object, kind);
     if (pixelFormat != PixelFormat565) convert(object);
     return object;
 }
@@ -40,6 +40,6 @@ uint8_t* getPalette(const char* name) {
     return bytes;
 }
 
-Sprite* getSprite(const char* name) { return CachedOrBuilt<Sprite>(name, readSprite, convertTo555); }
+Sprite* getSprite(const char* name) { return CachedOrBuilt<Sprite>(name, CachedKind::Sprite, readSprite, convertTo555); }
 
-Flic* getFlic(const char* name) { return CachedOrBuilt<Flic>(name, readFlic, convertFlicTo555); }
+Flic* getFlic(const char* name) { return CachedOrBuilt<Flic>(name, CachedKind::Flic, readFlic, convertFlicTo555); }

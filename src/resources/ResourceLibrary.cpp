@@ -20,8 +20,15 @@ bool ParseEntry(const uint8_t* stored, ResourceEntry& entry) {
     entry.size = GetI32(stored + 256);
     entry.offset = GetI32(stored + 260);
     entry.flags = 0;
+    entry.kind = CachedKind::Data;
     entry.address = nullptr;
     return end != nullptr;
+}
+
+// How failures name what an entry is loaded as, in CachedKind order.
+const char* KindName(CachedKind kind) {
+    static constexpr const char* names[] = {"data", "a picture", "a sequence"};
+    return names[static_cast<size_t>(kind)];
 }
 
 }  // namespace
@@ -75,17 +82,40 @@ int32_t ResourceLibrary::find(const char* name) const {
 
 LoadedEntry ResourceLibrary::load(const char* name, void* buffer, int64_t capacity) {
     ResourceEntry& entry = directory_[find(name)];
-    if ((entry.flags & EntryLoaded) == 0) {
-        if (buffer != nullptr && entry.size > capacity)
-            RejectEntry(15, path(), name, "%d bytes do not fit a buffer of %lld", entry.size,
-                        static_cast<long long>(capacity));
-        void* data = buffer != nullptr ? buffer : mallocGame(entry.size);
-        entry.address = data;
-        stream_.seek(entry.offset);
-        stream_.read(data, entry.size);
+    if (!loadedAs(entry, CachedKind::Data)) {
+        entry.address = readEntry(entry, buffer, capacity);
         entry.flags = EntryLoaded;
+        entry.kind = CachedKind::Data;
     }
     return LoadedEntry{entry.address, static_cast<int16_t>(entry.size), entry.size};
+}
+
+// True when the entry is loaded as `kind`, false when it is not loaded.
+bool ResourceLibrary::loadedAs(const ResourceEntry& entry, CachedKind kind) const {
+    if ((entry.flags & EntryLoaded) == 0) return false;
+    if (entry.kind != kind)
+        RejectEntry(15, path(), entry.name, "loaded as %s, asked for as %s", KindName(entry.kind), KindName(kind));
+    return true;
+}
+
+// The entry's data in `buffer`, or in a new block when it is null; the new
+// block is given back when the read fails or the file ends within the entry.
+void* ResourceLibrary::readEntry(const ResourceEntry& entry, void* buffer, int64_t capacity) {
+    if (buffer != nullptr && entry.size > capacity)
+        RejectEntry(15, path(), entry.name, "%d bytes do not fit a buffer of %lld", entry.size,
+                    static_cast<long long>(capacity));
+    void* data = buffer != nullptr ? buffer : mallocGame(entry.size);
+    try {
+        stream_.seek(entry.offset);
+        const int64_t got = stream_.read(data, entry.size);
+        if (got != entry.size)
+            RejectEntry(15, path(), entry.name, "the file ends after %lld of its %d bytes", static_cast<long long>(got),
+                        entry.size);
+    } catch (...) {
+        if (buffer == nullptr) freeGame(data);
+        throw;
+    }
+    return data;
 }
 
 void ResourceLibrary::release(const char* name) {
@@ -96,15 +126,16 @@ void ResourceLibrary::release(const char* name) {
     freeGame(address);
 }
 
-void ResourceLibrary::storeObject(const char* name, void* object) {
+void ResourceLibrary::storeObject(const char* name, void* object, CachedKind kind) {
     ResourceEntry& entry = directory_[find(name)];
     entry.flags = EntryLoaded;
+    entry.kind = kind;
     entry.address = object;
 }
 
-void* ResourceLibrary::cached(const char* name) const {
+void* ResourceLibrary::cached(const char* name, CachedKind kind) const {
     const ResourceEntry& entry = directory_[find(name)];
-    return (entry.flags & EntryLoaded) != 0 ? entry.address : nullptr;
+    return loadedAs(entry, kind) ? entry.address : nullptr;
 }
 
 Stream& ResourceLibrary::seekTo(const char* name, int32_t& size) {

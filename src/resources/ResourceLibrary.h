@@ -19,11 +19,16 @@ constexpr int32_t StoredEntrySize = 270;
 constexpr int32_t LibraryCountSize = 4;
 constexpr uint16_t EntryLoaded = 2;
 
+// What a loaded entry holds: its raw bytes (palettes, light data, level
+// data) or an object built from them.
+enum class CachedKind : uint8_t { Data, Sprite, Flic };
+
 struct ResourceEntry {
     char name[ResourceNameSize];  // Windows-1251 bytes, NUL-terminated
     int32_t size;                 // bytes of data
     int32_t offset;               // where the data starts in the file
     uint16_t flags;               // EntryLoaded when loaded
+    CachedKind kind;               // what the address holds when loaded
     void* address;                // the loaded data or the object built from it
 };
 
@@ -52,13 +57,16 @@ public:
 
     // The entry's data, read once. A null buffer means a block of the game
     // allocator; a caller's buffer must hold `capacity` bytes, and an entry
-    // larger than that is refused with error 15.
+    // larger than that, one the file ends within, or one already loaded as
+    // an object are refused with error 15.
     LoadedEntry load(const char* name, void* buffer = nullptr, int64_t capacity = 0);
     void release(const char* name);
-    // Marks the entry loaded with `object` as its address (the old address
-    // is not freed).
-    void storeObject(const char* name, void* object);
-    void* cached(const char* name) const;
+    // Marks the entry loaded with `object` of `kind` as its address (the old
+    // address is not freed).
+    void storeObject(const char* name, void* object, CachedKind kind);
+    // The entry's address when it is loaded as `kind`, null when it is not
+    // loaded; an entry loaded as another kind is refused with error 15.
+    void* cached(const char* name, CachedKind kind) const;
     // The library's stream at the entry's data; the entry's size.
     Stream& seekTo(const char* name, int32_t& size);
     Stream& seekToEntry(int32_t index);
@@ -70,6 +78,8 @@ public:
 
 private:
     void readDirectory();
+    bool loadedAs(const ResourceEntry& entry, CachedKind kind) const;
+    void* readEntry(const ResourceEntry& entry, void* buffer, int64_t capacity);
 
     int32_t count_ = 0;
     ResourceEntry* directory_ = nullptr;

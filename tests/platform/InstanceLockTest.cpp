@@ -1,29 +1,54 @@
 #include "platform/InstanceLock.h"
 
 #include <cstdlib>
+#include <memory>
 
+#include "platform/sdl/SdlPlatform.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-TEST(InstanceLockTest, OneHolderAtATime) {
-    zttest::TempDir dir;
-    const char* saved = std::getenv("XDG_RUNTIME_DIR");
-    std::string previous = saved ? saved : "";
-    setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+// Every lock of a test lives in a runtime folder of its own.
+class InstanceLockTest : public ::testing::Test {
+protected:
+    InstanceLockTest() {
+        const char* saved = std::getenv("XDG_RUNTIME_DIR");
+        hadFolder_ = saved != nullptr;
+        if (hadFolder_) previous_ = saved;
+        setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
+    }
+    ~InstanceLockTest() override {
+        if (hadFolder_) setenv("XDG_RUNTIME_DIR", previous_.c_str(), 1);
+        else unsetenv("XDG_RUNTIME_DIR");
+    }
 
+    zttest::TempDir dir_;
+
+private:
+    bool hadFolder_ = false;
+    std::string previous_;
+};
+
+TEST_F(InstanceLockTest, OneHolderAtATime) {
     platform::InstanceLock first;
     platform::InstanceLock second;
-    EXPECT_EQ(first.path(), dir.folder() + "TWindow_3D_GAME.lock");
-    EXPECT_FALSE(second.held());
+    EXPECT_EQ(first.path(), dir_.folder() + "TWindow_3D_GAME.lock");
     EXPECT_TRUE(first.acquire());
-    EXPECT_TRUE(second.held());
+    EXPECT_TRUE(first.acquire());
     EXPECT_FALSE(second.acquire());
     first.release();
-    EXPECT_FALSE(second.held());
     EXPECT_TRUE(second.acquire());
+    EXPECT_FALSE(first.acquire());
+}
 
-    if (saved) setenv("XDG_RUNTIME_DIR", previous.c_str(), 1); else unsetenv("XDG_RUNTIME_DIR");
+TEST_F(InstanceLockTest, TheFirstCopyToAskKeepsTheLockUntilItEnds) {
+    auto first = std::make_unique<platform::SdlPlatform>();
+    platform::SdlPlatform second;
+    EXPECT_FALSE(first->gameWindowExists());
+    EXPECT_TRUE(second.gameWindowExists());
+    EXPECT_FALSE(first->gameWindowExists());  // still its own
+    first.reset();
+    EXPECT_FALSE(second.gameWindowExists());
 }
 
 }  // namespace

@@ -58,9 +58,9 @@ TEST_F(ResourceLibraryTest, LoadingTwiceReadsOnce) {
     EXPECT_EQ(second.data, first.data);
     EXPECT_EQ(std::string(static_cast<const char*>(second.data), 5), "first");
     EXPECT_EQ(resources.liveBlocks, 2);  // directory and one entry
-    EXPECT_EQ(library.cached("a"), first.data);
+    EXPECT_EQ(library.cached("a", CachedKind::Data), first.data);
     library.release("a");
-    EXPECT_EQ(library.cached("a"), nullptr);
+    EXPECT_EQ(library.cached("a", CachedKind::Data), nullptr);
     EXPECT_EQ(EntryText(library, "a"), "CHANG");
     library.releaseAll();
     EXPECT_EQ(resources.liveBlocks, 1);
@@ -84,7 +84,7 @@ TEST_F(ResourceLibraryTest, CallersBufferMustHoldTheEntry) {
               "\nRead error! " + library.path() + ", entry \"a\": 8 bytes do not fit a buffer of 4");
     EXPECT_EQ(library.load("a", enough, sizeof enough).data, enough);
     EXPECT_EQ(std::string(enough, 8), "12345678");
-    library.storeObject("a", nullptr);  // the buffer is the caller's
+    library.storeObject("a", nullptr, CachedKind::Data);  // the buffer is the caller's
 }
 
 TEST_F(ResourceLibraryTest, ReleasingWhatIsNotLoadedFails) {
@@ -96,11 +96,11 @@ TEST_F(ResourceLibraryTest, ReleasingWhatIsNotLoadedFails) {
 TEST_F(ResourceLibraryTest, StoredObjectsAreFreedWithTheCache) {
     ResourceLibrary library(Library({{"a", Text("x")}, {"b", Text("y")}}));
     void* object = mallocGame(16);
-    library.storeObject("b", object);
-    EXPECT_EQ(library.cached("b"), object);
-    EXPECT_EQ(library.cached("a"), nullptr);
+    library.storeObject("b", object, CachedKind::Sprite);
+    EXPECT_EQ(library.cached("b", CachedKind::Sprite), object);
+    EXPECT_EQ(library.cached("a", CachedKind::Sprite), nullptr);
     library.releaseAll();
-    EXPECT_EQ(library.cached("b"), nullptr);
+    EXPECT_EQ(library.cached("b", CachedKind::Sprite), nullptr);
     EXPECT_EQ(resources.liveBlocks, 1);
 }
 
@@ -168,7 +168,7 @@ TEST_F(ResourceLibraryTest, BadEntriesAreNamedByTheGetters) {
                   ", entry \"pic\": sprite of 4 x 4 pixels and 32 bytes does not fit in 20 bytes");
     EXPECT_EQ(FailureOf([] { getFlic("walk"); }),
               "\nRead error! " + library.path() + ", entry \"walk\": 6 bytes are too few for a sequence");
-    EXPECT_EQ(library.cached("pic"), nullptr);
+    EXPECT_EQ(library.cached("pic", CachedKind::Sprite), nullptr);
 }
 
 TEST_F(ResourceLibraryTest, MissingLibraryFileRaisesOpenError) {

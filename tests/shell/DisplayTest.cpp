@@ -105,6 +105,21 @@ TEST_F(DisplayTest, ASurfaceThatStaysLostIsTriedTenTimes) {
     EXPECT_EQ(thrownText([] { DisplayClear(0); }), "DDraw error code: 450");
 }
 
+TEST_F(DisplayTest, ARestoreThatFailedIsTriedAgainOnTheNextFrame) {
+    start();
+    machine().restoreWorks = false;
+    machine().loseSurfaces();
+    DisplayRestoreLost();
+    machine().restoreWorks = true;
+    DisplayRestoreLost();
+    EXPECT_EQ(machine().restores, 22);
+    DisplayClear(0);
+    DisplayLock();
+    DisplayUnlock();
+    DisplayFlipIfDrawn();
+    EXPECT_EQ(machine().flips, 1);
+}
+
 TEST_F(DisplayTest, FailuresThrowTheirTexts) {
     EXPECT_EQ(thrownText([] { DisplayStart(0); }), "Exception: SetCooperativeLevel");
     start();

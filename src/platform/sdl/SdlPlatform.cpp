@@ -62,15 +62,13 @@ Window SdlPlatform::createWindow(const std::string& title, WindowProcedure proce
         return 0;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    renderer_ = SDL_CreateRenderer(sdlWindow_, -1, 0);
-    if (renderer_ == nullptr) {
+    if (!createRenderer()) {
         std::fprintf(stderr, "Zt: cannot draw into the window: %s\n", SDL_GetError());
         SDL_DestroyWindow(sdlWindow_);
         sdlWindow_ = nullptr;
         return 0;
     }
     SDL_StopTextInput();
-    lock_.acquire();
     SDL_PumpEvents();
     setCapsLockToggle((SDL_GetModState() & KMOD_CAPS) != 0);
     return openWindow(procedure, createParam);
@@ -84,7 +82,6 @@ void SdlPlatform::destroyWindow(Window window) {
     if (sdlWindow_ != nullptr) SDL_DestroyWindow(sdlWindow_);
     renderer_ = nullptr;
     sdlWindow_ = nullptr;
-    lock_.release();
 }
 
 int SdlPlatform::showCursor(bool show) {
@@ -136,6 +133,21 @@ void SdlPlatform::fitWindowToMode() {
     SDL_SetWindowPosition(sdlWindow_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+bool SdlPlatform::createRenderer() {
+    renderer_ = SDL_CreateRenderer(sdlWindow_, -1, 0);
+    return renderer_ != nullptr;
+}
+
+// After a device reset the old renderer and everything made with it are
+// gone: both are made again, at the mode's logical size.
+bool SdlPlatform::recreateRenderer() {
+    SDL_DestroyRenderer(renderer_);
+    texture_ = nullptr;
+    if (!createRenderer() || SDL_RenderSetLogicalSize(renderer_, width_, height_) != 0) return false;
+    deviceReset_ = false;
+    return true;
+}
+
 bool SdlPlatform::createTexture() {
     Uint32 format = rgb555_ ? SDL_PIXELFORMAT_RGB555 : SDL_PIXELFORMAT_RGB565;
     texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, width_, height_);
@@ -159,31 +171,29 @@ void SdlPlatform::releaseSurfaces() {
 }
 
 int32_t SdlPlatform::pixelMasks(uint32_t& masks) {
-    if (texture_ == nullptr) return SurfaceFailed;
+    if (back_.empty()) return SurfaceFailed;
     masks = rgb555_ ? 0x7FFFu : 0xFFFFu;
     return SurfaceOk;
 }
 
 int32_t SdlPlatform::lockBackBuffer(uint16_t*& pixels, int32_t& bytePitch) {
-    if (texture_ == nullptr) return SurfaceFailed;
-    if (lost_) return SurfaceLost;
+    if (back_.empty()) return SurfaceFailed;
     pixels = back_.data();
     bytePitch = width_ * 2;
     return SurfaceOk;
 }
 
-int32_t SdlPlatform::unlockBackBuffer() { return texture_ == nullptr ? SurfaceFailed : SurfaceOk; }
+int32_t SdlPlatform::unlockBackBuffer() { return back_.empty() ? SurfaceFailed : SurfaceOk; }
 
 int32_t SdlPlatform::colourFill(uint16_t colour) {
-    if (texture_ == nullptr) return SurfaceFailed;
-    if (lost_) return SurfaceLost;
+    if (back_.empty()) return SurfaceFailed;
     std::fill(back_.begin(), back_.end(), colour);
     return SurfaceOk;
 }
 
 int32_t SdlPlatform::flip() {
-    if (texture_ == nullptr) return SurfaceFailed;
-    if (lost_) return SurfaceLost;
+    if (back_.empty()) return SurfaceFailed;
+    if (lost_) return SurfaceOk;  // nothing to show on until the texture is back
     SDL_UpdateTexture(texture_, nullptr, back_.data(), width_ * 2);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -194,9 +204,12 @@ int32_t SdlPlatform::flip() {
 
 int32_t SdlPlatform::isLost(SurfaceKind) { return lost_ ? SurfaceLost : SurfaceOk; }
 
+// A restore that cannot make the texture (or the renderer) again leaves
+// the surface lost; the next frame tries again.
 int32_t SdlPlatform::restore(SurfaceKind) {
-    if (texture_ == nullptr) return SurfaceFailed;
-    SDL_DestroyTexture(texture_);
+    if (back_.empty()) return SurfaceFailed;
+    if (deviceReset_ && !recreateRenderer()) return SurfaceLost;
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     if (!createTexture()) return SurfaceLost;
     lost_ = false;
@@ -237,8 +250,8 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
                 postMessage(Message{window(), MsgKillFocus, 0, 0});
             break;
         case SDL_QUIT: postMessage(Message{window(), MsgClose, 0, 0}); break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: lost_ = true; break;
+        case SDL_RENDER_TARGETS_RESET: lost_ = true; break;
+        case SDL_RENDER_DEVICE_RESET: lost_ = deviceReset_ = true; break;
         default: break;
     }
 }

@@ -30,7 +30,9 @@ public:
     void setCursorPosition(int x, int y) override;
     void messageBox(Window owner, const std::string& text, const std::string& caption,
                     MessageBoxIcon icon) override;
-    bool gameWindowExists() override { return lock_.held(); }
+    // Takes the single-copy lock, held until the machine goes: whoever
+    // cannot take it is not the first copy.
+    bool gameWindowExists() override { return !lock_.acquire(); }
 
     int32_t setVideoMode(int width, int height, int bitsPerPixel) override;
     int32_t createSurfaces() override;
@@ -66,6 +68,8 @@ protected:
     void pollEvents() override;
 
 private:
+    bool createRenderer();
+    bool recreateRenderer();
     bool createTexture();
     void handleEvent(const SDL_Event& event);
     void fitWindowToMode();
@@ -79,6 +83,7 @@ private:
     int height_ = 0;
     std::vector<uint16_t> back_;
     bool lost_ = false;
+    bool deviceReset_ = false;
     InstanceLock lock_;
     SdlAudio audio_;
     SdlMusic music_;
