@@ -5,7 +5,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build play test test-asan bench data clean
+.PHONY: all deps configure build play test test-asan soak bench data clean
 
 all: build
 
@@ -30,6 +30,16 @@ test-asan: deps
 	@cmake --build $(ASAN_BUILD)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest -j2 --output-on-failure
+
+# A soak run: the game played with random keys for SOAK_SECONDS under
+# AddressSanitizer and LeakSanitizer, in a temporary copy of the data.
+SOAK_SECONDS ?= 600
+SOAK_SEED    ?= 1
+soak: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DZT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(ASAN_BUILD) --target zt-soak
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		$(ASAN_BUILD)/bin/zt-soak --seconds $(SOAK_SECONDS) --seed $(SOAK_SEED)
 
 # Data generation is part of every build; this only runs that step.
 data: configure
