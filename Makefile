@@ -5,7 +5,11 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build play test test-asan soak bench data clean
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS  = WaveChunks TrackTable SaveRecord Level Library
+
+.PHONY: all deps configure build play test test-asan soak bench data fuzz clean
 
 all: build
 
@@ -53,5 +57,16 @@ bench: build
 	$(BUILD)/bin/bench_render
 	$(BUILD)/bin/bench_game
 
+# Every fuzz target for FUZZ_SECONDS, from the seeds under fuzz/seeds/ (the
+# corpus it grows stays in the fuzz build folder).
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZT_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(FUZZ_BUILD) --target fuzz_all
+	@for target in $(FUZZ_TARGETS); do \
+		mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
+		$(FUZZ_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			$(FUZZ_BUILD)/corpus/$$target fuzz/seeds/$$target || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

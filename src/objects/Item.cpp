@@ -1,7 +1,6 @@
 #include "objects/Item.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "objects/Player.h"
 #include "objects/SoundCues.h"
@@ -19,8 +18,8 @@ void Item::readParameters(LevelLine& line) {
     line.readInt16(giveCode);
     line.readInt16(amount);
     std::string_view text = line.restUpTo(ItemMessageSize - 1, "the item's message");
-    std::memcpy(message, text.data(), text.size());
-    message[text.size()] = '\0';
+    // An empty rest of the line may have no bytes at all behind it.
+    message[text.copy(message, text.size())] = '\0';
 }
 
 bool Item::pickUp() {

@@ -1,3 +1,4 @@
+#include "objects/Item.h"
 #include <cstring>
 
 #include "objects/GameObject.h"
@@ -96,6 +97,14 @@ TEST_F(LevelReaderTest, RecordFieldsNotGivenKeepThePreviousRecordsValues) {
     EXPECT_EQ(c->kind, KindDecoration);
     EXPECT_EQ(c->elevation, 30);
     EXPECT_EQ(c->picture->flags, 5);  // the "Sprite" line's number is the picture's flag word
+}
+
+TEST_F(LevelReaderTest, ItemMessagesAreTheRestOfTheLineEvenWhenNothingIsLeft) {
+    const std::string level =
+        LevelHead(2, 1) + "Sprite=THING 8\nq 3 24 1 0 0 0 25  Healing draught\nr 3 24 1 0 0 0 25\n[TMap]\nqr\n[FCMap]\n..\n";
+    ASSERT_EQ(LoadText(level), "");
+    EXPECT_STREQ(static_cast<Item*>(Object('q'))->message, "  Healing draught");
+    EXPECT_STREQ(static_cast<Item*>(Object('r'))->message, "");  // nothing to copy from
 }
 
 TEST_F(LevelReaderTest, MapRowsAreCutToTheWidthAndStoredWithThatStride) {

@@ -1,0 +1,35 @@
+#include "FuzzSupport.h"
+
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "platform/headless/HeadlessPlatform.h"
+#include "support/TestSupport.h"
+
+namespace zfuzz {
+
+const std::string& ScratchFolder() {
+    static const std::string folder = [] {
+        const std::filesystem::path path = std::filesystem::temp_directory_path() / ("zt-fuzz-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(path / "data");
+        return path.string() + "/";
+    }();
+    return folder;
+}
+
+std::string WriteScratch(const std::string& name, const uint8_t* data, size_t size) {
+    const std::string path = ScratchFolder() + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
+}
+
+void InstallMachine() {
+    static bool installed = false;
+    if (!installed) platform::Install(std::make_unique<platform::HeadlessPlatform>());
+    installed = true;
+}
+
+void ResetState() { zttest::ResetGameState(); }
+
+}  // namespace zfuzz
