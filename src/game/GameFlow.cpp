@@ -1,6 +1,7 @@
 #include "game/GameFlow.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "game/DemoCommands.h"
 #include "game/LevelNames.h"
@@ -9,6 +10,9 @@
 #include "game/StatusDisplay.h"
 #include "graphics/Font.h"
 #include "render/RenderState.h"
+#include "resources/ResourceGetters.h"
+#include "shell/ShellState.h"
+#include "world/LightTables.h"
 #include "render/ViewRecord.h"
 #include "shell/Commands.h"
 #include "shell/Display.h"
@@ -58,6 +62,11 @@ void ChangeViewSize(uint32_t word) {
 }
 
 void LookBy(int32_t amount) { render.look.look(amount); }
+
+void TakeLevelPalette() {
+    std::memcpy(shell.basePalette, getPalette("GAMEP1"), sizeof shell.basePalette);
+    if (light.current != nullptr) BuildPixelTable(*light.current, shell.basePalette);
+}
 
 void ReleaseCache() {
     if (resources.resourceLibrary != nullptr) resources.resourceLibrary->releaseAll();

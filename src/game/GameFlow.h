@@ -82,6 +82,10 @@ void SetViewSize(int32_t size);
 // by one, clears the screen and keeps the "Win" setting in step.
 void ChangeViewSize(uint32_t word);
 
+// The palette "GAMEP1" becomes the base palette and the pixel table of the
+// current light tables.
+void TakeLevelPalette();
+
 // Frees every resource the library has loaded (the fonts forget their
 // pictures until the next font selection).
 void ReleaseCache();

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t PaletteBytes = 768;
 constexpr int32_t NarrowScreen = 640;
 
 // G + 1 shows the whole map, G + 2 restores the player's health.
@@ -56,8 +55,7 @@ void LoadWorld(const std::string& levelFile) {
     game.world = std::make_unique<World>();
     SetUpLevel(*game.world, levelFile);
     game.lastLevel = worldState.EndLevel;
-    std::memcpy(shell.basePalette, getPalette("GAMEP1"), PaletteBytes);
-    if (light.current != nullptr) BuildPixelTable(*light.current, shell.basePalette);
+    TakeLevelPalette();
     game.player = objects.player;
     if (game.player != nullptr) {
         game.player->lifeCheck();

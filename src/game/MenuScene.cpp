@@ -23,21 +23,14 @@
 namespace {
 
 constexpr uint32_t IdleDemoMs = 5000;
-constexpr int32_t PaletteBytes = 768;
 constexpr int32_t MenuMusicEntry = 0;
-
-// The level's palette becomes the base palette and the pixel table.
-void TakeGamePalette() {
-    std::memcpy(shell.basePalette, getPalette("GAMEP1"), PaletteBytes);
-    if (light.current != nullptr) BuildPixelTable(*light.current, shell.basePalette);
-}
 
 }  // namespace
 
 TMenuScene::TMenuScene(TApplication& application, int32_t mode) : TScene(application), mode(mode) {
     idleClock.reset();
     screenBitmap->setClip(0, 0, screenBitmap->width, screenBitmap->height);
-    TakeGamePalette();
+    TakeLevelPalette();
     DrawSplash();
     DisplayPalette(shell.brightness, shell.basePalette);
     if (mode != MenuTitle) MenuSetUp("MENU_SP", MenuItems);

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t MessageLines = 10;
-
 // Exactly Ctrl, Enter or Escape, or a weapon digit.
 bool IsAnswer(uint32_t word) {
     return word == cmd::Fire || word == cmd::Use || word == cmd::Exit || (word & cmd::Weapon) != 0;
@@ -28,9 +26,7 @@ void DrawPromptBox(TStatusDisplay& display) {
     const uint16_t flags = box->flags;
     box->flags = SpriteKeyed;
     const int32_t x = (screen.width - size.width) / 2, y = (screen.height - size.height) / 2;
-    box->width = static_cast<int16_t>(std::min(size.width + 1, screen.width));
-    box->height = static_cast<int16_t>(std::min(size.height + 1, MessageLines * display.lineHeight));
-    box->size = box->width * box->height * 2;
+    display.sizeMessage(size.width + 1, size.height + 1);
     printToSprite(box, 0, 0, "%s", status.promptText);
     screen.drawSpriteScaled(x, y, box, box->width, box->height);
     box->flags = flags;

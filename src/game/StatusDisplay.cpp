@@ -27,13 +27,6 @@ Sprite* NewCounter() {
     return createSprite(static_cast<int16_t>(3 * glyphWidth('4')), static_cast<int16_t>(glyphHeight('7')), SpriteKeyed);
 }
 
-// Uses the first width x height pixels of a sprite made larger.
-void Resize(Sprite* sprite, int32_t width, int32_t height) {
-    sprite->width = static_cast<int16_t>(std::max(width, 0));
-    sprite->height = static_cast<int16_t>(std::max(height, 0));
-    sprite->size = sprite->width * sprite->height * 2;
-}
-
 }  // namespace
 
 TStatusDisplay::TStatusDisplay() : ActionList(4) {
@@ -118,6 +111,12 @@ void TStatusDisplay::drawStatus(int32_t /*viewSize*/) {
     if (messageTimer >= 0) drawMessage(cellWidth);
 }
 
+void TStatusDisplay::sizeMessage(int32_t width, int32_t height) {
+    messageSprite->width = static_cast<int16_t>(std::clamp(width, 0, screenBitmap->width));
+    messageSprite->height = static_cast<int16_t>(std::clamp(height, 0, MessageLines * lineHeight));
+    messageSprite->size = messageSprite->width * messageSprite->height * 2;
+}
+
 void TStatusDisplay::drawCounters(int32_t cellWidth, int32_t y) {
     Bitmap& screen = *screenBitmap;
     screen.drawSpriteScaled(cellWidth, y, healthCounter, healthCounter->width, healthCounter->height);
@@ -130,12 +129,11 @@ void TStatusDisplay::drawCounters(int32_t cellWidth, int32_t y) {
 void TStatusDisplay::prepareMessage() {
     const int32_t lh = screenBitmap->lineHeight;
     if (redrawFlags & RedrawFrameRate) {
-        Resize(messageSprite, std::min<int32_t>(6 * screenBitmap->glyphCellWidth, screenBitmap->width),
-               std::min(lh + 2, MessageLines * lineHeight));
+        sizeMessage(6 * screenBitmap->glyphCellWidth, lh + 2);
         printToSprite(messageSprite, 0, 0, "%s", FrameRateText(FrameFigures).c_str());
     } else {
         const TextSize size = measureText(messageText);
-        Resize(messageSprite, std::min(size.width, screenBitmap->width), std::min(size.height, MessageLines * lineHeight));
+        sizeMessage(size.width, size.height);
         printToSprite(messageSprite, 0, 0, "%s", messageText);
     }
     messageTimer = MessageFrames;

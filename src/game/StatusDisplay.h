@@ -42,6 +42,9 @@ public:
     void setMessage(const char* text);
     void clearMessage();
     void drawStatus(int32_t viewSize);
+    // The message sprite shows width x height of its pixels, kept within
+    // the screen's width and ten line heights (its allocation).
+    void sizeMessage(int32_t width, int32_t height);
 
     uint16_t redrawFlags = 0x6DE;
     int16_t health = 100;
