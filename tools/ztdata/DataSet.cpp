@@ -54,15 +54,32 @@ void DataSet::sprite(const std::string& name, const RgbaImage& picture, uint16_t
     line("sprite " + name + " " + file0 + options, "sprite " + name + " " + file1 + options);
 }
 
-void DataSet::sequence(const std::string& name, const std::vector<RgbaImage>& frames, int delay, Sizing sizing,
-                       Storage storage) {
+void DataSet::flic(const std::string& name, const std::vector<RgbaImage>& frames, const std::string& options,
+                   Sizing sizing, Storage storage) {
     std::vector<std::string> files0, files1;
     for (const RgbaImage& frame : frames) {
         files0.push_back(writePicture(frame, 0, storage));
         files1.push_back(sizing == Sizing::Same ? files0.back() : writePicture(Halved(frame), 1, storage));
     }
-    const std::string options = " angle=0 frames=" + std::to_string(frames.size()) + " delay=" + std::to_string(delay);
     line("flic " + name + Joined(files0) + options, "flic " + name + Joined(files1) + options);
+}
+
+void DataSet::sequence(const std::string& name, const std::vector<RgbaImage>& frames, int delay, Sizing sizing,
+                       Storage storage) {
+    flic(name, frames, " angle=0 frames=" + std::to_string(frames.size()) + " delay=" + std::to_string(delay), sizing,
+         storage);
+}
+
+void DataSet::views(const std::string& name, const std::vector<std::vector<RgbaImage>>& views, int delay,
+                    Sizing sizing) {
+    if (views.size() != 8) Fail(name + ": a sequence of eight views needs eight views");
+    std::vector<RgbaImage> frames;
+    for (const std::vector<RgbaImage>& view : views) {
+        if (view.size() != views[0].size()) Fail(name + ": every view needs the same number of frames");
+        frames.insert(frames.end(), view.begin(), view.end());
+    }
+    flic(name, frames, " angle=45 frames=" + std::to_string(views[0].size()) + " delay=" + std::to_string(delay), sizing,
+         Storage::Rows);
 }
 
 void DataSet::palette(const std::string& name, const Bytes& palette8) {

@@ -31,6 +31,9 @@ public:
     // A sequence with one view: its frames in order, each shown `delay` ms.
     void sequence(const std::string& name, const std::vector<RgbaImage>& frames, int delay, Sizing sizing,
                   Storage storage = Storage::Rows);
+    // A sequence seen from eight directions, 45 degrees apart: `views[k]`
+    // holds the frames of direction k, every direction the same count.
+    void views(const std::string& name, const std::vector<std::vector<RgbaImage>>& views, int delay, Sizing sizing);
     void palette(const std::string& name, const Bytes& palette8);
     // The light tables of a palette made before, fading to black.
     void light(const std::string& name, const std::string& paletteName);
@@ -46,6 +49,8 @@ private:
     // Writes the picture of one quality and answers its file name.
     std::string writePicture(const RgbaImage& picture, int quality, Storage storage);
     std::string writeBytes(const Bytes& bytes, const std::string& extension);
+    void flic(const std::string& name, const std::vector<RgbaImage>& frames, const std::string& options, Sizing sizing,
+              Storage storage);
     void line(const std::string& text0, const std::string& text1);
     std::string nextFile(const std::string& extension);
 
