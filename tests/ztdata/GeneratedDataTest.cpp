@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -203,6 +204,40 @@ TEST_F(GeneratedData, EachMenuItemLiesOnItsCursorRowAtEveryScreenSize) {
             EXPECT_LE(screenY, rowTop + cursorHeight + 1) << width << "x" << height << " picture row " << y;
         }
         EXPECT_EQ(item, 5) << width << "x" << height;
+    }
+}
+
+// The monsters' sequences, named as the level records name them: the
+// moving and attacking ones seen from eight directions, the deaths from
+// one. Every frame of a sequence has one even size, so that it halves
+// exactly for quality 1 and the creature does not jump between frames,
+// and every frame stands on its bottom row, the floor.
+TEST_F(GeneratedData, EveryMonsterFrameStandsOnTheFloorAtOneEvenSizeAndHalvesForQuality1) {
+    const std::map<std::string, int> monsters = {  // name -> views
+        {"GHOUL_WALK", 8},    {"GHOUL_ATTACK", 8},    {"GHOUL_DEATH", 1},  {"CULTIST_WALK", 8}, {"CULTIST_ATTACK", 8},
+        {"CULTIST_DEATH", 1}, {"GARGOYLE_IDLE", 8}, {"GARGOYLE_ATTACK", 8}, {"GARGOYLE_DEATH", 1}};
+    ResourceLibrary library0(Output() + Library0), library1(Output() + Library1);
+    for (const auto& [name, views] : monsters) {
+        ASSERT_EQ(KindOf(library0, name), EntryKind::Sequence) << name;
+        ASSERT_EQ(KindOf(library1, name), EntryKind::Sequence) << name;
+        FlicHandle full = ReadEntryFlic(library0, library0.find(name.c_str()));
+        FlicHandle half = ReadEntryFlic(library1, library1.find(name.c_str()));
+        EXPECT_EQ(full->angleStep, views == 8 ? 45 : 0) << name;
+        EXPECT_EQ(full->count, views * full->framesPerDirection) << name;
+        ASSERT_EQ(half->count, full->count) << name;
+        const Sprite& first = *full->frames[0].sprite;
+        for (int k = 0; k < full->count; ++k) {
+            const Sprite& frame = *full->frames[k].sprite;
+            const Sprite& halved = *half->frames[k].sprite;
+            EXPECT_TRUE(frame.width == first.width && frame.height == first.height) << name << " frame " << k;
+            EXPECT_TRUE(frame.width % 2 == 0 && frame.height % 2 == 0) << name << " frame " << k;
+            EXPECT_TRUE(2 * halved.width == frame.width && 2 * halved.height == frame.height) << name << " frame " << k;
+            for (const Sprite* picture : {&frame, &halved}) {
+                const uint16_t* bottom = picture->pixels + (picture->height - 1) * picture->width;
+                EXPECT_TRUE(std::any_of(bottom, bottom + picture->width, [](uint16_t pixel) { return pixel != 0; }))
+                    << name << " frame " << k << " floats above the floor";
+            }
+        }
     }
 }
 

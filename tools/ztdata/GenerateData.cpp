@@ -9,6 +9,8 @@
 #include "FontPages.h"
 #include "GamePalette.h"
 #include "LevelFiles.h"
+#include "MonsterArt.h"
+#include "MonsterSounds.h"
 #include "Screens.h"
 #include "Sounds.h"
 #include "SettingsFile.h"
@@ -24,6 +26,8 @@ void GenerateData(const DataFolders& folders) {
     AddDoorsAndPanels(data);
     AddThings(data);
     AddSounds(data);
+    AddMonsters(data);
+    AddMonsterSounds(data);
     AddFonts(data);
     const Bytes help = ReadFileBytes(folders.sources + "/help.txt");
     AddScreens(data, ParseControls(std::string(help.begin(), help.end())));
