@@ -2,7 +2,7 @@
 // every name the game and the levels ask for is there with the right kind,
 // the fonts fill their glyph rectangles, the menu items lie on the cursor
 // rows, wall blocks stand on floors of a cell's width, and a fresh run
-// gives the same bytes as the build's run.
+// gives the same bytes as the build's run, the music beside the data too.
 
 #include <gtest/gtest.h>
 
@@ -241,16 +241,26 @@ TEST_F(GeneratedData, EveryMonsterFrameStandsOnTheFloorAtOneEvenSizeAndHalvesFor
     }
 }
 
-TEST_F(GeneratedData, AFreshRunGivesTheSameBytesAsTheBuild) {
+// Every file of `folder` but the settings is the same as the build's in
+// `built`; answers how many were compared.
+int CompareWithTheBuild(const std::string& folder, const std::string& built) {
     int compared = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Output())) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name == "Zt.ini") continue;
-        EXPECT_TRUE(ReadFileBytes(entry.path().string()) == ReadFileBytes(std::string(ZTDATA_BUILT) + "/" + name)) << name;
+        if (name == "Zt.ini" || entry.is_directory()) continue;
+        EXPECT_TRUE(ReadFileBytes(entry.path().string()) == ReadFileBytes(built + "/" + name)) << name;
         ++compared;
     }
-    EXPECT_EQ(compared, 10);  // two libraries, LEVEL1, TEST and DEMO1 in two qualities, two command files
-    EXPECT_EQ(ReadFile(Output() + "Zt.ini"), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\nMaxDemo=1\n");
+    return compared;
+}
+
+TEST_F(GeneratedData, AFreshRunGivesTheSameBytesAsTheBuild) {
+    // two libraries, LEVEL1, TEST and DEMO1 in two qualities, two command files
+    EXPECT_EQ(CompareWithTheBuild(Output(), ZTDATA_BUILT), 10);
+    EXPECT_EQ(CompareWithTheBuild(generated->folder() + "music", ZTDATA_GAME "/music"), 6);
+    EXPECT_TRUE(ReadFileBytes(generated->folder() + "cd.dat") == ReadFileBytes(ZTDATA_GAME "/cd.dat"));
+    EXPECT_EQ(ReadFile(Output() + "Zt.ini"),
+              "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\nMaxDemo=1\nVolumeMusic=100\n");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(SettingsFile, IsWrittenOnlyWhenMissing) {
     zttest::TempDir folder;
     const std::string path = folder.folder() + "Zt.ini";
     EXPECT_TRUE(WriteSettingsIfMissing(path, 3, 2));
-    EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=3\nMaxDemo=2\n");
+    EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=3\nMaxDemo=2\nVolumeMusic=100\n");
     zttest::WriteFile(path, "[Zt]\nInstall=12\nVideo=0\n");
     EXPECT_FALSE(WriteSettingsIfMissing(path, 1, 0));
     EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nVideo=0\n");

@@ -7,6 +7,7 @@
 #include "DoorArt.h"
 #include "FileBytes.h"
 #include "FontPages.h"
+#include "GameMusic.h"
 #include "GamePalette.h"
 #include "LevelFiles.h"
 #include "MonsterArt.h"
@@ -16,6 +17,16 @@
 #include "SettingsFile.h"
 #include "Surfaces.h"
 #include "ThingArt.h"
+
+namespace {
+
+// The program's folder: the output folder is its "data" folder, so the
+// game finds the music in OUTPUT/../music and the table in OUTPUT/../cd.dat.
+std::string GameFolder(const DataFolders& folders) {
+    return (std::filesystem::path(folders.output) / "..").lexically_normal().string();
+}
+
+}  // namespace
 
 void GenerateData(const DataFolders& folders) {
     std::filesystem::create_directories(folders.output);
@@ -37,4 +48,5 @@ void GenerateData(const DataFolders& folders) {
     WriteLevels(levels, folders.output);
     const int demos = WriteDemos(levels, folders.output);
     WriteSettingsIfMissing(folders.output + "/Zt.ini", LevelCount(levels), demos);
+    WriteMusic(GameFolder(folders));
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The whole default data set: both resource libraries, the level files of
-// both qualities and, when missing, the settings file.
+// both qualities and, when missing, the settings file, all in the output
+// folder; and the music tracks and their table beside it, in the program's
+// folder.
 
 #include <string>
 
 struct DataFolders {
     std::string sources;  // the hand-written data (data/ of the project)
-    std::string output;   // beside the built game: bin/data
+    std::string output;   // the built game's data folder: bin/data
     std::string work;     // pictures, sounds and manifests on their way into the libraries
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The first settings file of a fresh build: installed, 640 x 480, picture
-// quality 0, full view, and the level and demo counts of the data made.
+// quality 0, full view, the level and demo counts of the data made, and
+// the music on (the game plays it whenever VolumeMusic is not 0).
 
 #include <string>
 

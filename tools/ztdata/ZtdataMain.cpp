@@ -2,6 +2,8 @@
 //   ztdata SOURCES OUTPUT WORK
 // SOURCES is the project's data folder (level files), OUTPUT the data
 // folder beside the built game, WORK a folder for the intermediate files.
+// The music goes beside OUTPUT, into the program's folder: OUTPUT/../music
+// holds the tracks and OUTPUT/../cd.dat says which screen plays which.
 
 #include <iostream>
 
