@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "AmmoArt.h"
 #include "DataSet.h"
 #include "DemoFiles.h"
 #include "DoorArt.h"
@@ -9,11 +10,14 @@
 #include "FontPages.h"
 #include "GamePalette.h"
 #include "LevelFiles.h"
+#include "ProjectileArt.h"
 #include "Screens.h"
 #include "Sounds.h"
 #include "SettingsFile.h"
 #include "Surfaces.h"
 #include "ThingArt.h"
+#include "WeaponArt.h"
+#include "WeaponSounds.h"
 
 void GenerateData(const DataFolders& folders) {
     std::filesystem::create_directories(folders.output);
@@ -24,6 +28,10 @@ void GenerateData(const DataFolders& folders) {
     AddDoorsAndPanels(data);
     AddThings(data);
     AddSounds(data);
+    AddWeapons(data);
+    AddAmmunition(data);
+    AddProjectiles(data);
+    AddWeaponSounds(data);
     AddFonts(data);
     const Bytes help = ReadFileBytes(folders.sources + "/help.txt");
     AddScreens(data, ParseControls(std::string(help.begin(), help.end())));

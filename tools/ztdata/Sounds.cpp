@@ -1,38 +1,11 @@
 #include "Sounds.h"
 
 #include <cmath>
-#include <functional>
 
-#include "Rng.h"
+#include "Synthesis.h"
 #include "WaveFile.h"
 
 namespace {
-
-constexpr float Pi = 3.14159265f;
-
-// `seconds` of samples from a function of time t and a noise source.
-std::vector<float> Synth(float seconds, uint64_t seed, const std::function<float(float t, Rng& noise)>& voice) {
-    Rng noise(seed);
-    std::vector<float> samples(static_cast<size_t>(seconds * SampleRate));
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = voice(static_cast<float>(i) / SampleRate, noise);
-    return samples;
-}
-
-float Envelope(float t, float attack, float length) {
-    if (t < attack) return t / attack;
-    return std::max(0.0f, 1 - (t - attack) / (length - attack));
-}
-
-// A low-passed noise value: the running average keeps only the rumble.
-class Rumble {
-public:
-    explicit Rumble(float smoothing) : smoothing_(smoothing) {}
-    float operator()(Rng& noise) { return value_ += (noise.range(-1, 1) - value_) * smoothing_; }
-
-private:
-    float smoothing_;
-    float value_ = 0;
-};
 
 std::vector<float> Door() {
     Rumble rumble(0.05f);
