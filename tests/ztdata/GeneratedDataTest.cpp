@@ -241,6 +241,62 @@ TEST_F(GeneratedData, EveryMonsterFrameStandsOnTheFloorAtOneEvenSizeAndHalvesFor
     }
 }
 
+// Width and height of every picture of every sprite and sequence in a
+// library, by entry name.
+using PictureSizes = std::map<std::string, std::vector<std::pair<int, int>>>;
+
+PictureSizes SizesOfPictures(ResourceLibrary& library) {
+    PictureSizes sizes;
+    for (int32_t index = 0; index < library.count(); ++index) {
+        auto& pictures = sizes[library.entry(index).name];
+        const EntryKind kind = RecogniseEntry(EntryBytes(library, index));
+        if (kind == EntryKind::Sprite) {
+            SpriteHandle sprite = ReadEntrySprite(library, index);
+            pictures.push_back({sprite->width, sprite->height});
+        } else if (kind == EntryKind::Sequence) {
+            FlicHandle flic = ReadEntryFlic(library, index);
+            for (int i = 0; i < flic->count; ++i) pictures.push_back({flic->frames[i].sprite->width, flic->frames[i].sprite->height});
+        }
+    }
+    return sizes;
+}
+
+// A picture halved with an odd side loses its last row or column, and the
+// thing it shows no longer stands as high in both qualities.
+TEST_F(GeneratedData, EveryQuality1PictureIsTheSameSizeOrExactlyHalf) {
+    ResourceLibrary library0(Output() + Library0), library1(Output() + Library1);
+    const PictureSizes sizes0 = SizesOfPictures(library0), sizes1 = SizesOfPictures(library1);
+    ASSERT_EQ(sizes0.size(), sizes1.size());
+    for (const auto& [name, pictures] : sizes0) {
+        ASSERT_EQ(sizes1.at(name).size(), pictures.size()) << name;
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const auto [width, height] = pictures[i];
+            const auto [width1, height1] = sizes1.at(name)[i];
+            const bool same = width1 == width && height1 == height;
+            EXPECT_TRUE(same || (width1 * 2 == width && height1 * 2 == height))
+                << name << " frame " << i << ": " << width << "x" << height << " and " << width1 << "x" << height1;
+        }
+    }
+}
+
+// The weapon in hand and the aiming mark are drawn at their pixel size at
+// every quality; the hand's bottom row meets the bottom of the view.
+TEST_F(GeneratedData, HandPicturesAreNotHalvedAndReachTheirBottomRow) {
+    const char* const hands[] = {"POLEAXE_HAND", "CROSSBOW_HAND", "BLUNDERBUSS_HAND", "REPEATER_HAND", "STAFF_HAND"};
+    ResourceLibrary library0(Output() + Library0), library1(Output() + Library1);
+    const PictureSizes sizes0 = SizesOfPictures(library0), sizes1 = SizesOfPictures(library1);
+    EXPECT_EQ(sizes1.at("AIM_MARK"), sizes0.at("AIM_MARK"));
+    for (const char* name : hands) {
+        EXPECT_EQ(sizes1.at(name), sizes0.at(name)) << name;
+        FlicHandle flic = ReadEntryFlic(library0, library0.find(name));
+        for (int i = 0; i < flic->count; ++i) {
+            const Sprite& frame = *flic->frames[i].sprite;
+            const uint16_t* bottom = frame.pixels + (frame.height - 1) * frame.width;
+            EXPECT_TRUE(std::any_of(bottom, bottom + frame.width, [](uint16_t pixel) { return pixel != 0; })) << name << " frame " << i;
+        }
+    }
+}
+
 // Every file of `folder` but the settings is the same as the build's in
 // `built`; answers how many were compared.
 int CompareWithTheBuild(const std::string& folder, const std::string& built) {

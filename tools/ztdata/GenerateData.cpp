@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "AmmoArt.h"
 #include "DataSet.h"
 #include "DemoFiles.h"
 #include "DoorArt.h"
@@ -12,11 +13,14 @@
 #include "LevelFiles.h"
 #include "MonsterArt.h"
 #include "MonsterSounds.h"
+#include "ProjectileArt.h"
 #include "Screens.h"
 #include "Sounds.h"
 #include "SettingsFile.h"
 #include "Surfaces.h"
 #include "ThingArt.h"
+#include "WeaponArt.h"
+#include "WeaponSounds.h"
 
 namespace {
 
@@ -39,6 +43,10 @@ void GenerateData(const DataFolders& folders) {
     AddSounds(data);
     AddMonsters(data);
     AddMonsterSounds(data);
+    AddWeapons(data);
+    AddAmmunition(data);
+    AddProjectiles(data);
+    AddWeaponSounds(data);
     AddFonts(data);
     const Bytes help = ReadFileBytes(folders.sources + "/help.txt");
     AddScreens(data, ParseControls(std::string(help.begin(), help.end())));

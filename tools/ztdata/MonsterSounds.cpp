@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float Pi = SoundPi;
 constexpr float Peak = 0.7f;
 
 // A buzzing voice source: a sawtooth whose pitch follows `pitch(t)`.

@@ -101,6 +101,16 @@ void Line(RgbaImage& picture, float x0, float y0, float x1, float y1, float widt
         }
 }
 
+void Arc(RgbaImage& picture, float cx, float cy, float radius, float from, float to, float width, Rgb colour) {
+    const int pieces = std::max(1, static_cast<int>(std::abs(to - from) * radius / 3));
+    for (int k = 0; k < pieces; ++k) {
+        const float a0 = from + (to - from) * static_cast<float>(k) / static_cast<float>(pieces);
+        const float a1 = from + (to - from) * static_cast<float>(k + 1) / static_cast<float>(pieces);
+        Line(picture, cx + radius * std::sin(a0), cy - radius * std::cos(a0), cx + radius * std::sin(a1),
+             cy - radius * std::cos(a1), width, colour);
+    }
+}
+
 void Glow(RgbaImage& picture, float cx, float cy, float radius, Rgb colour, float strength) {
     for (int y = static_cast<int>(cy - radius); y <= static_cast<int>(cy + radius); ++y)
         for (int x = static_cast<int>(cx - radius); x <= static_cast<int>(cx + radius); ++x) {

@@ -31,6 +31,9 @@ void Bevel(RgbaImage& picture, int x0, int y0, int x1, int y1, int width, float 
 void Ellipse(RgbaImage& picture, float cx, float cy, float rx, float ry, Rgb colour, float alpha = 1);
 // A straight stroke of the given width with soft edges.
 void Line(RgbaImage& picture, float x0, float y0, float x1, float y1, float width, Rgb colour, float alpha = 1);
+// A stroke along a circle about (cx, cy) from angle `from` to `to`, in
+// radians clockwise from straight up.
+void Arc(RgbaImage& picture, float cx, float cy, float radius, float from, float to, float width, Rgb colour);
 // A glow: colour added with a weight falling from 1 at the centre to 0 at `radius`.
 void Glow(RgbaImage& picture, float cx, float cy, float radius, Rgb colour, float strength);
 

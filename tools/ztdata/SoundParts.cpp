@@ -18,8 +18,8 @@ float Envelope(float t, float attack, float length) {
 }
 
 Resonator::Resonator(float frequency, float width) {
-    const float r = std::exp(-SoundPi * width / SampleRate);
-    a1_ = 2 * r * std::cos(2 * SoundPi * frequency / SampleRate);
+    const float r = std::exp(-Pi * width / SampleRate);
+    a1_ = 2 * r * std::cos(2 * Pi * frequency / SampleRate);
     a2_ = -r * r;
     gain_ = 1 - r;
 }

@@ -8,7 +8,7 @@
 
 #include "Rng.h"
 
-constexpr float SoundPi = 3.14159265f;
+constexpr float Pi = 3.14159265f;
 
 // `seconds` of samples from a function of time t and a noise source.
 std::vector<float> Synth(float seconds, uint64_t seed, const std::function<float(float t, Rng& noise)>& voice);

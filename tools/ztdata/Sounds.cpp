@@ -1,14 +1,12 @@
 #include "Sounds.h"
 
 #include <cmath>
-#include <functional>
 
 #include "SoundParts.h"
 #include "WaveFile.h"
 
 namespace {
 
-constexpr float Pi = SoundPi;
 
 std::vector<float> Door() {
     Rumble rumble(0.05f);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Painter.h"
 #include "Rng.h"
+#include "Solids.h"
 #include "resources/Sprite.h"
 
 namespace {
@@ -18,23 +18,6 @@ void CutOutBlack(RgbaImage& picture, int width, int height) {
 
 void Keyed(DataSet& data, const std::string& name, const RgbaImage& picture) {
     data.sprite(name, picture, SpriteKeyed, Sizing::HalvedForQuality1);
-}
-
-// A round body (flask, bowl, coin) shaded as lit from the upper left.
-void Ball(RgbaImage& picture, float cx, float cy, float rx, float ry, Rgb colour) {
-    for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
-        for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f - cx) / rx, dy = (static_cast<float>(y) + 0.5f - cy) / ry;
-            if (dx * dx + dy * dy <= 1) Put(picture, x, y, Clamped(Shade(colour, RoundLight(dx, dy))));
-        }
-}
-
-// A vertical shaft (column, stand) shaded across its width.
-void Shaft(RgbaImage& picture, int left, int right, int top, int bottom, Rgb colour) {
-    for (int x = left; x <= right; ++x) {
-        const float across = (static_cast<float>(x - left) + 0.5f) / static_cast<float>(right - left + 1) * 2 - 1;
-        for (int y = top; y <= bottom; ++y) Put(picture, x, y, Clamped(Shade(colour, RoundLight(across, 0))));
-    }
 }
 
 RgbaImage Pillar() {

@@ -1,0 +1,7 @@
+#pragma once
+// The weapons' sounds, synthesised: each weapon's firing sound, and the
+// sounds of shots striking a wall.
+
+#include "DataSet.h"
+
+void AddWeaponSounds(DataSet& data);
