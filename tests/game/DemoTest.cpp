@@ -122,7 +122,11 @@ TEST_F(DemoTest, TheTitlePlaysTheDemoAfterFiveSecondsUntilItEndsOrAKeyIsPressed)
     EXPECT_TRUE(played.with("prompt=\"Attempt").empty());
     EXPECT_THAT(played.end(), HasSubstr("end scene=game level=1"));
     EXPECT_THAT(root.play(machine(), "wait 7000\npress Up\nwait 300\n").end(), HasSubstr("end scene=menu"));
-    const auto ended = root.play(machine(), "wait 18000\n");  // five seconds, then 202 steps
+    // Five seconds, the demo's steps of 55 ms, and a second more: less than
+    // the five seconds after which the title would start it again.
+    const std::vector<uint32_t> words = Words(root.read("data/rec1.cmd"));
+    const auto steps = std::find(words.begin(), words.end(), DemoEndCommand) - words.begin();
+    const auto ended = root.play(machine(), "wait " + std::to_string(6000 + 55 * steps) + "\n");
     EXPECT_THAT(ended.end(), HasSubstr("end scene=title")) << "the demo's end command leads back to the title";
 }
 

@@ -312,11 +312,11 @@ int CompareWithTheBuild(const std::string& folder, const std::string& built) {
 
 TEST_F(GeneratedData, AFreshRunGivesTheSameBytesAsTheBuild) {
     // two libraries, LEVEL1, TEST and DEMO1 in two qualities, two command files
-    EXPECT_EQ(CompareWithTheBuild(Output(), ZTDATA_BUILT), 10);
+    EXPECT_EQ(CompareWithTheBuild(Output(), ZTDATA_BUILT), 18);
     EXPECT_EQ(CompareWithTheBuild(generated->folder() + "music", ZTDATA_GAME "/music"), 6);
     EXPECT_TRUE(ReadFileBytes(generated->folder() + "cd.dat") == ReadFileBytes(ZTDATA_GAME "/cd.dat"));
     EXPECT_EQ(ReadFile(Output() + "Zt.ini"),
-              "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\nMaxDemo=1\nVolumeMusic=100\n");
+              "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=5\nMaxDemo=2\nVolumeMusic=100\n");
 }
 
 }  // namespace

@@ -67,14 +67,26 @@ TEST(Halving, AveragesOpaqueBlocksAndDropsMostlyTransparentOnes) {
     EXPECT_EQ(half.at(1, 0)[3], 0);
 }
 
-TEST(SettingsFile, IsWrittenOnlyWhenMissing) {
+TEST(SettingsFile, AFirstFileIsWholeAndAPlayersFileKeepsAllButTheDataCounts) {
     zttest::TempDir folder;
     const std::string path = folder.folder() + "Zt.ini";
-    EXPECT_TRUE(WriteSettingsIfMissing(path, 3, 2));
+    WriteSettings(path, 3, 2);
     EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=3\nMaxDemo=2\nVolumeMusic=100\n");
-    zttest::WriteFile(path, "[Zt]\nInstall=12\nVideo=0\n");
-    EXPECT_FALSE(WriteSettingsIfMissing(path, 1, 0));
-    EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nVideo=0\n");
+    zttest::WriteFile(path, "[Zt]\nInstall=12\nmaxlevel = 1\nVideo=0\n");
+    WriteSettings(path, 5, 2);
+    EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nMaxLevel=5\nVideo=0\nMaxDemo=2\n");
+}
+
+TEST(SettingsFile, TheCountsGoIntoTheGameSectionWhereverItIs) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"", "[Zt]\nMaxLevel=4\nMaxDemo=1\n"},
+        {"[Other]\nMaxLevel=9\n", "[Other]\nMaxLevel=9\n[Zt]\nMaxLevel=4\nMaxDemo=1\n"},
+        {"[Zt]\nMaxDemo=7\n[Setup]\nX=1\n", "[Zt]\nMaxDemo=1\nMaxLevel=4\n[Setup]\nX=1\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithDataCounts(c.before, 4, 1), c.after) << c.before;
 }
 
 TEST(LevelFiles, CountsLevelsWithoutAGap) {

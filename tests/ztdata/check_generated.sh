@@ -21,10 +21,15 @@ rm -f "$root/data/Zt.ini"
 for quality in 0 1; do
   printf '[Zt]\nInstall=12\nQuality=%s\n' "$quality" > "$root/data/Zt.ini"
   suffix=""; [ "$quality" -ne 0 ] && suffix="-$quality"
-  for level in LEVEL1 TEST; do
-    out=$("$headless" check-level --root "$root/" "DATA\\$level$suffix") || fail "check-level $level$suffix: $out"
-    case "$out" in OK\ *) echo "$level$suffix: $out" ;; *) fail "check-level $level$suffix said: $out" ;; esac
+  levels=0
+  for file in "$data"/*.lv; do
+    level=$(basename "$file" .lv)
+    case "$level" in *-*) [ -n "$suffix" ] && [ "${level%$suffix}" != "$level" ] || continue ;; *) [ -z "$suffix" ] || continue ;; esac
+    levels=$((levels + 1))
+    out=$("$headless" check-level --root "$root/" "DATA\\$level") || fail "check-level $level: $out"
+    case "$out" in OK\ *) echo "$level: $out" ;; *) fail "check-level $level said: $out" ;; esac
   done
+  [ $levels -ge 8 ] || fail "only $levels levels of quality $quality"
 done
 [ $failures -eq 0 ] || exit 1
 echo ok

@@ -1,13 +1,17 @@
 #pragma once
-// The default demo: a walk through the first level, played by the title
-// screen when nobody presses a key. Its level is a copy of LEVEL1 (both
-// qualities) and its command file a scripted list of command words.
+// The demo levels: DEMOn is a copy of LEVELn (both qualities) for the first
+// levels. Their command files are recorded afterwards by playing the real
+// game from the scripts under data/demos (scripts/record-demos), so that
+// they always replay exactly with the game they were made with.
 
 #include <string>
 #include <vector>
 
 #include "LevelFiles.h"
 
-// DEMO1.lv, DEMO1-1.lv, rec1.cmd and rec1-1.cmd into `outFolder`; the
-// number of demos written (0 without a LEVEL1).
-int WriteDemos(const std::vector<LevelFile>& levels, const std::string& outFolder);
+// The number of demos the data has.
+constexpr int DemoCount = 2;
+
+// DEMO1.lv, DEMO1-1.lv, ... into `outFolder`; the number of demo levels
+// written (fewer when the levels to copy are missing).
+int WriteDemoLevels(const std::vector<LevelFile>& levels, const std::string& outFolder);

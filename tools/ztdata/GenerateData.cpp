@@ -54,7 +54,7 @@ void GenerateData(const DataFolders& folders) {
 
     const std::vector<LevelFile> levels = ReadLevels(folders.sources + "/levels");
     WriteLevels(levels, folders.output);
-    const int demos = WriteDemos(levels, folders.output);
-    WriteSettingsIfMissing(folders.output + "/Zt.ini", LevelCount(levels), demos);
+    const int demos = WriteDemoLevels(levels, folders.output);
+    WriteSettings(folders.output + "/Zt.ini", LevelCount(levels), demos);
     WriteMusic(GameFolder(folders));
 }

@@ -1,13 +1,20 @@
 #pragma once
-// The first settings file of a fresh build: installed, 640 x 480, picture
-// quality 0, full view, the level and demo counts of the data made, and
-// the music on (the game plays it whenever VolumeMusic is not 0).
+// The settings file beside the game. A fresh build gets a whole first
+// file: installed, 640 x 480, picture quality 0, full view, the level and
+// demo counts of the data made, and the music on (the game plays it
+// whenever VolumeMusic is not 0). A file that is there already is the
+// player's: only the two counts, which describe the data, are brought up
+// to date in its [Zt] section; every other line stays as it was.
 
 #include <string>
 
-// The text of the file.
+// The text of a first file.
 std::string SettingsText(int maxLevel, int maxDemo);
 
-// Writes the file unless one is there already (the player's own settings
-// are never replaced); answers whether it wrote.
-bool WriteSettingsIfMissing(const std::string& path, int maxLevel, int maxDemo);
+// `text` with MaxLevel and MaxDemo set in its [Zt] section: an existing
+// line of each is replaced where it stands, a missing one is added at the
+// end of the section (a missing section at the end of the text).
+std::string WithDataCounts(const std::string& text, int maxLevel, int maxDemo);
+
+// Writes the first file, or brings the counts of an existing one up to date.
+void WriteSettings(const std::string& path, int maxLevel, int maxDemo);
