@@ -85,9 +85,12 @@ void Monster::stepAction() {
     if (inactive) dropCurrent();
 }
 
+// The new state starts its animation from the side the player sees, not
+// from whatever side it last showed.
 void Monster::switchTo(BehaviourState& next) {
     state->leave();
     state = &next;
+    if (state->flic != nullptr) state->viewAngle = ViewAngle(*this);
     state->enter();
 }
 

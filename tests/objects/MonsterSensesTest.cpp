@@ -1,4 +1,5 @@
 #include "objects/MonsterTestLevel.h"
+#include "resources/ResourceGetters.h"
 
 namespace zttest {
 namespace {
@@ -68,6 +69,17 @@ TEST_F(MonsterSensesTest, AnIdleMonsterActsOnlyWhenDrawnAndStepsOnItsOwnOnceAwak
     const int32_t start = monster.placement.z;
     Steps(5);
     EXPECT_GT(monster.placement.z, start);
+}
+
+TEST_F(MonsterSensesTest, AWakingMonsterShowsTheSideItIsSeenFromAtOnce) {
+    // Facing the player to its north: seen from the front, not from the
+    // back that a state entered for the first time would otherwise show.
+    Start({"WWW", "WMW", "W W", "WmW", "WWW"}, MonsterRecord({.heading = 0}));
+    Monster& monster = MonsterOf('m');
+    Sprite* shown = monster.currentPicture();
+    ASSERT_EQ(monster.state, &monster.chase);
+    EXPECT_EQ(ViewAngle(monster), 180);
+    EXPECT_EQ(shown, frameAt(getFlic("VIEWS"), 0, 180).sprite);
 }
 
 TEST_F(MonsterSensesTest, AnyHeadingPicksTheViewOfItsAngle) {
