@@ -30,7 +30,9 @@ TGameScene::~TGameScene() noexcept(false) {
 int TGameScene::frame() {
     switch (GameFrame()) {
         case FrameLevelOver:
-            if (game.exitReached && game.levelNumber < config.maxLevel) {
+            // A demo's level number is the demo's: its summary answered
+            // leads to the menu, never on to a level or over the save.
+            if (game.exitReached && game.levelNumber < config.maxLevel && game.demoMode == DemoNone) {
                 ++game.levelNumber;
                 SaveGame(game.levelNumber, game.subLevelNumber);
                 new TLevelChangeScene(application);

@@ -84,6 +84,24 @@ constexpr const char* StartRecording = "wait 300\npress Return\nwait 300\ndown S
 
 const std::string TinyLevel = LevelText({"WWWWW", "W   W", "W   W", "W M W", "WWWWW"}, std::vector<std::string>(5, "aaaaa"));
 
+// A demo's level number is the demo's own: reaching the way out must not
+// go on to the level after it nor write the player's saved game.
+TEST_F(DemoTest, ADemoThatReachesTheWayOutGoesBackToTheMenuWithoutSaving) {
+    PlayRoot root("MaxDemo=1\nMaxLevel=3\n");
+    root.level("DEMO1", LevelText({"WWWWW", "W @ W", "W   W", "W M W", "WWWWW"}, std::vector<std::string>(5, "aaaaa")));
+    const std::string walk = "hold Up 1500\nwait 1000\npress Return\nwait 500\n";
+    const auto recorded = root.play(machine(), std::string(StartRecording) + walk);
+    EXPECT_FALSE(recorded.with("prompt=\"Time").empty()) << "the way out was reached";
+    EXPECT_THAT(recorded.end(), HasSubstr("end scene=menu level=1"));
+    EXPECT_FALSE(root.exists("SAVE/ZT.SAV"));
+    ASSERT_TRUE(root.exists("data/rec1.cmd"));
+
+    const auto played = root.play(machine(), "wait 5500\nwait 3000\npress Return\nwait 500\n");
+    EXPECT_FALSE(played.with("prompt=\"Time").empty()) << "the replay reached the way out too";
+    EXPECT_THAT(played.end(), HasSubstr("end scene=menu level=1"));
+    EXPECT_FALSE(root.exists("SAVE/ZT.SAV"));
+}
+
 TEST_F(DemoTest, ARecordingEndedByEscapeAndEnterStoresItsWordsAndTheEndCommand) {
     PlayRoot root("MaxDemo=1\n");
     root.level("DEMO1", TinyLevel);
