@@ -186,6 +186,21 @@ TEST_F(DemoTest, ReplaysEndInTheRecordingsOwnState) {
     ExpectReplaysMatch(machine(), root, 2, EndHash(second.end()));
 }
 
+// The game's own demos: their scripts played again record exactly the
+// command files the data was made with, and every replay, drawn or not, at
+// either screen size and pixel format, ends where the recording ended.
+TEST_F(DemoTest, TheDefaultDemosAreTheirScriptsAndReplayToTheirRecordedEnd) {
+    PlayRoot root("MaxDemo=2\nVideo=0\n");
+    for (int32_t demo : {1, 2}) {
+        const std::string name = "rec" + std::to_string(demo) + ".cmd";
+        const auto session = root.play(machine(), ReadFile(std::string(ZT_LEVEL_SOURCES) + "/../demos/demo" + std::to_string(demo) + ".play"));
+        ASSERT_EQ(session.code, 0);
+        EXPECT_THAT(session.end(), HasSubstr("end scene=game level=" + std::to_string(demo)));
+        EXPECT_TRUE(root.read("data/" + name) == ReadFile(std::string(ZT_GAME_ROOT) + "/data/" + name)) << name;
+        ExpectReplaysMatch(machine(), root, demo, EndHash(session.end()));
+    }
+}
+
 TEST_F(DemoTest, MonstersInViewActTheSameWhateverIsDrawn) {
     PlayRoot root("MaxDemo=1\n");
     std::vector<LibraryItem> art = MonsterArt();
