@@ -45,6 +45,7 @@ inline Bytes LevelLibraryBytes() {
         {"ANIM", Sequence(3)},
         {"VIEWS", EightViews()},
         {"PAL", Bytes(768, 0x40)},
+        {"GAMEP1", Bytes(768, 0x30)},  // the palette a viewed level is shown with
         {"SHORTPAL", Bytes(100, 0)},
         {"LIGHT", Bytes(static_cast<size_t>(LightResourceBytes), 7)},
     };
