@@ -7,7 +7,7 @@ CMAKE_ARGS ?=
 
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS  = WaveChunks TrackTable SaveRecord Level Library
+FUZZ_TARGETS  = WaveChunks TrackTable SaveRecord Level Library Settings Demo Manifest Png
 
 .PHONY: all deps configure build play test test-asan soak bench data fuzz clean
 

@@ -26,7 +26,7 @@ protected:
 };
 
 struct BadLine {
-    const char* line;
+    std::string line;
     const char* says;  // the reason, after "m.txt:2: "
 };
 
@@ -48,6 +48,8 @@ TEST_F(FailuresTest, BuildStopsAtTheFirstBadLine) {
         {"palette pal short.pal", "short.pal: "},
         {"wave boom bad.wav", "bad.wav: no data chunk"},
         {"raw notes none.txt", "cannot read " /* the path */},
+        {"raw notes .", "cannot read "},                      // a folder, not a file
+        {std::string("palette p2 ") + '\0' + "x", "cannot read "},  // a name cut short at a NUL: the folder
         {"Wall", "entry without a name"},
     };
     for (const BadLine& c : cases) {
