@@ -189,6 +189,26 @@ TEST_F(DemoTest, ReplaysEndInTheRecordingsOwnState) {
 // The game's own demos: their scripts played again record exactly the
 // command files the data was made with, and every replay, drawn or not, at
 // either screen size and pixel format, ends where the recording ended.
+// A damaged command file (found by fuzzing) that brings the played level
+// to a waiting prompt: the game would wait for a key, which ends a demo; a
+// replay, which presses none, ends there instead of waiting forever.
+TEST_F(DemoTest, AReplayEndsAtAPromptADamagedFileBringsUp) {
+    PlayRoot root("MaxDemo=1\n");
+    std::vector<LibraryItem> art = MonsterArt();
+    for (LibraryItem& item : WeaponArt()) art.push_back(std::move(item));
+    root.addResources(art);
+    root.level("DEMO1", LevelText({"WWWWWWW", "W  m  W", "W     W", "WWWUWWW", "W  g  W", "W  M  W", "WWWWWWW"},
+                                  std::vector<std::string>(7, "aaaaaaa"), std::string(WeaponRecords) + ArenaRecords));
+    WriteFile(std::filesystem::path(root.path()) / "data" / "rec1.cmd",
+              ReadFile(std::string(ZT_FIXTURES) + "/demo/stalls-at-a-prompt.cmd"));
+    DemoRunOptions options;
+    options.root = root.path();
+    options.video = 0;
+    const DemoRunResult result = RunDemo(machine(), options);
+    ASSERT_EQ(result.code, 0) << result.failure;
+    EXPECT_LT(result.steps, 216u) << "ended before the file's end command";
+}
+
 TEST_F(DemoTest, TheDefaultDemosAreTheirScriptsAndReplayToTheirRecordedEnd) {
     PlayRoot root("MaxDemo=2\nVideo=0\n");
     for (int32_t demo : {1, 2}) {

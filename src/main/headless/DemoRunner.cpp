@@ -6,6 +6,7 @@
 #include "game/GameFlow.h"
 #include "game/GameScene.h"
 #include "game/LevelNames.h"
+#include "game/StatusDisplay.h"
 #include "main/headless/HeadlessGame.h"
 #include "main/headless/PlayTrace.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -19,9 +20,14 @@ using Clock = std::chrono::steady_clock;
 // Three ticks a pass: the pacing then leaves two steps of three undrawn.
 constexpr uint32_t SkippingMs = 3 * 55;
 
-bool NextWordEnds() {
+// The replay is over at the end command, and also when a prompt waits (a
+// damaged file's pause or exit word, or the summary at the way out): the
+// game then waits for a key, which would end the demo, and no replay ever
+// presses one.
+bool ReplayIsOver() {
     const DemoCommands* demo = game.demo.get();
-    return demo == nullptr || demo->position >= DemoCommandCount || demo->commands[demo->position] == DemoEndCommand;
+    return demo == nullptr || demo->position >= DemoCommandCount || demo->commands[demo->position] == DemoEndCommand ||
+           status.promptState == PromptWaiting;
 }
 
 class DemoWatch {
@@ -40,7 +46,7 @@ public:
             result_.hash = GameStateHash();
             result_.frames = machine.flips - flipsAtStart_;
         }
-        if (game.world != nullptr && !NextWordEnds()) return;
+        if (game.world != nullptr && !ReplayIsOver()) return;
         result_.seconds = std::chrono::duration<double>(Clock::now() - startTime_).count();
         ended_ = true;
         machine.postMessage(platform::Message{shell.window, platform::MsgCommand, CommandShutdown, 0});
