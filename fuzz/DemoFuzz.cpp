@@ -18,12 +18,8 @@ void PrepareRoot(const std::string& root) {
     static bool prepared = false;
     if (prepared) return;
     zttest::LinkGeneratedData(root, ZT_GAME_DATA "/..");
-    const std::string level = zttest::LevelText({"WWWWWWW", "W  m  W", "W     W", "WWWUWWW", "W  g  W", "W  M  W", "WWWWWWW"},
-                                                std::vector<std::string>(7, "aaaaaaa"),
-                                                std::string(zttest::WeaponRecords) + zttest::ArenaRecords);
-    std::vector<LibraryItem> art = zttest::MonsterArt();
-    for (LibraryItem& item : zttest::WeaponArt()) art.push_back(std::move(item));
-    zttest::WriteLibraryWith(root, ZT_GAME_DATA "/..", art);
+    const std::string level = zttest::DoorAndImpLevel();
+    zttest::WriteLibraryWith(root, ZT_GAME_DATA "/..", zttest::ArenaArt());
     zfuzz::WriteScratch("data/DEMO1.lv", reinterpret_cast<const uint8_t*>(level.data()), level.size());
     const std::string settings = "[Zt]\nInstall=12\nQuality=0\nWin=32\nMaxDemo=1\n";
     zfuzz::WriteScratch("data/Zt.ini", reinterpret_cast<const uint8_t*>(settings.data()), settings.size());

@@ -15,9 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    std::vector<LibraryItem> art = zttest::MonsterArt();
-    for (LibraryItem& item : zttest::WeaponArt()) art.push_back(std::move(item));
-    zttest::WriteLibraryWith(folder, argv[2], art);
+    zttest::WriteLibraryWith(folder, argv[2], zttest::ArenaArt());
     const std::filesystem::path level = folder / "data" / "LEVEL1.lv";
     std::filesystem::remove(level);
     zttest::WriteFile(level, zttest::LevelText({"WWWWWWW", "W     W", "W  m  W", "W     W", "W     W", "W  g  W", "W  M  W",

@@ -194,11 +194,8 @@ TEST_F(DemoTest, ReplaysEndInTheRecordingsOwnState) {
 // replay, which presses none, ends there instead of waiting forever.
 TEST_F(DemoTest, AReplayEndsAtAPromptADamagedFileBringsUp) {
     PlayRoot root("MaxDemo=1\n");
-    std::vector<LibraryItem> art = MonsterArt();
-    for (LibraryItem& item : WeaponArt()) art.push_back(std::move(item));
-    root.addResources(art);
-    root.level("DEMO1", LevelText({"WWWWWWW", "W  m  W", "W     W", "WWWUWWW", "W  g  W", "W  M  W", "WWWWWWW"},
-                                  std::vector<std::string>(7, "aaaaaaa"), std::string(WeaponRecords) + ArenaRecords));
+    root.addResources(ArenaArt());
+    root.level("DEMO1", DoorAndImpLevel());
     WriteFile(std::filesystem::path(root.path()) / "data" / "rec1.cmd",
               ReadFile(std::string(ZT_FIXTURES) + "/demo/stalls-at-a-prompt.cmd"));
     DemoRunOptions options;
@@ -223,9 +220,7 @@ TEST_F(DemoTest, TheDefaultDemosAreTheirScriptsAndReplayToTheirRecordedEnd) {
 
 TEST_F(DemoTest, MonstersInViewActTheSameWhateverIsDrawn) {
     PlayRoot root("MaxDemo=1\n");
-    std::vector<LibraryItem> art = MonsterArt();
-    for (LibraryItem& item : WeaponArt()) art.push_back(std::move(item));
-    root.addResources(art);
+    root.addResources(ArenaArt());
     root.level("DEMO1", LevelText({"WWWWWWW", "W     W", "W  m  W", "W     W", "W     W", "W  g  W", "W  M  W", "WWWWWWW"},
                                   std::vector<std::string>(8, "aaaaaaa"), std::string(WeaponRecords) + ArenaRecords));
     const auto recorded = root.play(machine(), std::string(StartRecording) +

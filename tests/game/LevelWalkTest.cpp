@@ -18,13 +18,11 @@ constexpr int Levels = 5;
 
 std::string LevelScript(int level) { return ReadFile(std::string(ZT_LEVEL_SOURCES) + "/LEVEL" + std::to_string(level) + ".play"); }
 
-long Field(const std::string& line, const char* name) { return TraceField(line, name); }
-
 // The trace lines of one level, in order.
 std::vector<std::string> LinesOfLevel(const std::vector<std::string>& lines, int level) {
     std::vector<std::string> of;
     for (const std::string& line : lines)
-        if (line.rfind("step=", 0) == 0 && Field(line, "level") == level) of.push_back(line);
+        if (line.rfind("step=", 0) == 0 && TraceField(line, "level") == level) of.push_back(line);
     return of;
 }
 
@@ -46,8 +44,8 @@ TEST_F(LevelWalk, EveryLevelIsClearedAndLeftAndTheGameEndsWithItsClosingMessage)
         ASSERT_FALSE(lines.empty());
         const auto attempt = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return Shows(l, "Attempt 1"); });
         ASSERT_NE(attempt, lines.end());
-        EXPECT_EQ(Field(*attempt, "health"), 100);
-        const std::string start = "slot=" + std::to_string(Field(*attempt, "slot")) + " ammo=" + std::to_string(Field(*attempt, "ammo"));
+        EXPECT_EQ(TraceField(*attempt, "health"), 100);
+        const std::string start = "slot=" + std::to_string(TraceField(*attempt, "slot")) + " ammo=" + std::to_string(TraceField(*attempt, "ammo"));
         if (level > 1) {
             EXPECT_EQ(start, carried) << "the weapon in hand and its ammunition carried over";
         }
@@ -55,16 +53,16 @@ TEST_F(LevelWalk, EveryLevelIsClearedAndLeftAndTheGameEndsWithItsClosingMessage)
         const std::string closing = level < Levels ? "Time " : "Game over. \\ncongratulation!";
         const auto end = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return Shows(l, closing); });
         ASSERT_NE(end, lines.end()) << lines.back();
-        const long monsters = Field(*end, "monsters");
+        const long monsters = TraceField(*end, "monsters");
         EXPECT_GT(monsters, 0);
         if (level < Levels) {
             const std::string kills = "\\nKills " + std::to_string(monsters) + "/" + std::to_string(monsters);
             EXPECT_NE(end->find(kills), std::string::npos) << *end;
         }
-        EXPECT_EQ(Field(*end, "kills"), monsters);
-        EXPECT_EQ(Field(*end, "inplay"), 0) << "turrets destroyed too";
-        EXPECT_GT(Field(*end, "lives"), 0);
-        carried = "slot=" + std::to_string(Field(*end, "slot")) + " ammo=" + std::to_string(Field(*end, "ammo"));
+        EXPECT_EQ(TraceField(*end, "kills"), monsters);
+        EXPECT_EQ(TraceField(*end, "inplay"), 0) << "turrets destroyed too";
+        EXPECT_GT(TraceField(*end, "lives"), 0);
+        carried = "slot=" + std::to_string(TraceField(*end, "slot")) + " ammo=" + std::to_string(TraceField(*end, "ammo"));
     }
     EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
     EXPECT_EQ(root.read("SAVE/ZT.SAV").size(), 140u);

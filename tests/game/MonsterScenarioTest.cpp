@@ -37,9 +37,7 @@ class MonsterScenario : public HeadlessTest {};
 
 TEST_F(MonsterScenario, TheImpWakesFightsDiesAndItsKeyOpensTheWayOut) {
     PlayRoot root("MaxLevel=2\n");
-    std::vector<LibraryItem> art = MonsterArt();
-    for (LibraryItem& item : WeaponArt()) art.push_back(std::move(item));
-    root.addResources(art);
+    root.addResources(ArenaArt());
     root.level("LEVEL1", Arena);
     root.level("LEVEL2", LevelText({"WWW", "WMW", "WWW"}, {"aaa", "aaa", "aaa"}));
     const auto result = root.play(machine(),

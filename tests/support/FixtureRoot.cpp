@@ -131,6 +131,17 @@ std::vector<LibraryItem> WeaponArt() {
             {"BOLT_WALL", Burst(3, 8, Rgb(180, 180, 150))}};
 }
 
+std::vector<LibraryItem> ArenaArt() {
+    std::vector<LibraryItem> art = MonsterArt();
+    for (LibraryItem& item : WeaponArt()) art.push_back(std::move(item));
+    return art;
+}
+
+std::string DoorAndImpLevel() {
+    return LevelText({"WWWWWWW", "W  m  W", "W     W", "WWWUWWW", "W  g  W", "W  M  W", "WWWWWWW"},
+                     std::vector<std::string>(7, "aaaaaaa"), std::string(WeaponRecords) + ArenaRecords);
+}
+
 std::string LevelText(const std::vector<std::string>& rows, const std::vector<std::string>& floors,
                       const std::string& objects) {
     std::string text =

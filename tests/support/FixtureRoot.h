@@ -34,6 +34,13 @@ std::vector<LibraryItem> WeaponArt();
 std::string LevelText(const std::vector<std::string>& rows, const std::vector<std::string>& floors,
                       const std::string& objects = "");
 
+// The imp's and the crossbow's pictures together, as the arena needs them.
+std::vector<LibraryItem> ArenaArt();
+
+// A room of the arena's things: the imp "m" at the far end behind the blue
+// door "U", the crossbow "g" between the door and the player "M".
+std::string DoorAndImpLevel();
+
 // Record lines of the crossbow "g" (slot 1), its bolt "1" and bolts "=".
 extern const char* const WeaponRecords;
 
