@@ -1,12 +1,20 @@
 // A resource library of any content: its directory, then every entry asked
-// for as a picture, a sequence, a palette and raw data, each in a library
-// of its own so that no kind meets another in the cache.
+// for as a picture, a sequence, a palette, raw data and light tables, each
+// in a library of its own so that no kind meets another in the cache.
 
 #include "FuzzSupport.h"
 #include "resources/ResourceGetters.h"
 #include "resources/ResourceLibrary.h"
+#include "world/LightTables.h"
 
 namespace {
+
+LightTables lightTables;
+
+void LoadLight(ResourceLibrary& library, const char* name) {
+    const LoadedEntry entry = library.load(name);
+    LoadLightTables(lightTables, static_cast<const uint8_t*>(entry.data), entry.size, name);
+}
 
 template <typename Ask>
 void AskEveryEntry(const std::string& path, Ask ask) {
@@ -29,5 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AskEveryEntry(path, [](ResourceLibrary&, const char* name) { getFlic(name); });
     AskEveryEntry(path, [](ResourceLibrary&, const char* name) { getPalette(name); });
     AskEveryEntry(path, [](ResourceLibrary& library, const char* name) { library.load(name); });
+    AskEveryEntry(path, LoadLight);
     return 0;
 }
