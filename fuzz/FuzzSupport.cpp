@@ -30,6 +30,14 @@ void InstallMachine() {
     installed = true;
 }
 
-void ResetState() { zttest::ResetGameState(); }
+// The machine's records of earlier inputs are forgotten too: kept for the
+// whole run they would grow with every input.
+void ResetState() {
+    zttest::ResetGameState();
+    auto& machine = static_cast<platform::HeadlessPlatform&>(platform::Get());
+    machine.audio.log.clear();
+    machine.messageBoxes.clear();
+    machine.windowTitles.clear();
+}
 
 }  // namespace zfuzz

@@ -38,6 +38,21 @@ TEST_F(SoundTest, TwoOwnersOfOneSoundShareItsSamplesAndStopIndependently) {
     EXPECT_EQ(log(), (Lines{"open", "create 1 22050x16x1 4410", "duplicate 2 of 1", "play 1", "play 2", "stop 1"}));
 }
 
+// The card keeps a sound's samples only while a buffer holds them: a long
+// run that loads its sounds again and again must not keep every copy.
+TEST_F(SoundTest, TheCardGivesTheSamplesBackWithTheLastBufferReleased) {
+    auto first = soundByName("DOOR");
+    auto second = soundByName("DOOR");
+    ASSERT_EQ(machine().audio.buffers.size(), 2u);
+    const std::weak_ptr<const std::vector<uint8_t>> samples = machine().audio.buffers.begin()->second.samples;
+    ASSERT_EQ(samples.lock()->size(), 4410u);
+    first.reset();
+    EXPECT_FALSE(samples.expired()) << "the duplicate still plays them";
+    second.reset();
+    EXPECT_TRUE(machine().audio.buffers.empty());
+    EXPECT_TRUE(samples.expired());
+}
+
 TEST_F(SoundTest, PlayingASoundThatPlaysDoesNothing) {
     auto sound = soundByName("DOOR");
     sound->playOnce();

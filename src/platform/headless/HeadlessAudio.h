@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,16 +45,16 @@ public:
     static constexpr int32_t NoSuchTrack = 2;
     static constexpr int32_t NotOpen = 3;
 
-    // The samples each buffer plays (shared by duplicates) and its length.
+    // The samples each buffer holds, as a card copies them (shared by
+    // duplicates, gone with the last buffer released), and its length.
     struct Buffer {
-        int32_t samples;          // index of the sample memory it plays
+        std::shared_ptr<const std::vector<uint8_t>> samples;
         uint32_t lengthMs;
         bool looped = false;
         bool playing = false;
         uint32_t startedAt = 0;
     };
     std::map<SampleBuffer, Buffer> buffers;
-    std::vector<std::vector<uint8_t>> sampleMemory;
     bool opened = false;
     std::string musicFolder;  // empty while the music device is closed
 
