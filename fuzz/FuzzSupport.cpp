@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/FixtureRoot.h"
 #include "support/TestSupport.h"
 
 namespace zfuzz {
@@ -22,6 +23,19 @@ std::string WriteScratch(const std::string& name, const uint8_t* data, size_t si
     const std::string path = ScratchFolder() + name;
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
+}
+
+void PrepareArenaRoot() {
+    static bool prepared = false;
+    if (prepared) return;
+    const std::string& root = ScratchFolder();
+    zttest::LinkGeneratedData(root, ZT_GAME_DATA "/..");
+    zttest::WriteLibraryWith(root, ZT_GAME_DATA "/..", zttest::ArenaArt());
+    const std::string level = zttest::DoorAndImpLevel();
+    WriteScratch("data/DEMO1.lv", reinterpret_cast<const uint8_t*>(level.data()), level.size());
+    const std::string settings = "[Zt]\nInstall=12\nQuality=0\nWin=32\nMaxDemo=1\n";
+    WriteScratch("data/Zt.ini", reinterpret_cast<const uint8_t*>(settings.data()), settings.size());
+    prepared = true;
 }
 
 void InstallMachine() {

@@ -22,6 +22,11 @@ std::string WriteScratch(const std::string& name, const uint8_t* data, size_t si
 template <typename Work>
 void Quietly(Work work);
 
+// Makes the scratch folder a program folder (once): the game's own data,
+// its library with the arena's art added, and a level DEMO1 of a room, a
+// door, an imp and a crossbow; its settings play that level as demo 1.
+void PrepareArenaRoot();
+
 void InstallMachine();
 void ResetState();
 
