@@ -1,3 +1,5 @@
+#include <zlib.h>
+
 #include "FileBytes.h"
 #include "resources/LittleEndian.h"
 #include "resources/ResourceLibrary.h"
@@ -61,6 +63,43 @@ TEST_F(FailuresTest, BuildStopsAtTheFirstBadLine) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(folder.path() / "out.dat"));
     }
+}
+
+// A PNG whose header claims width x height over the pixels of a 2 x 2
+// picture: a file of about seventy bytes.
+std::string ClaimingPng(const std::string& path, uint32_t width, uint32_t height) {
+    EXPECT_EQ(WritePng(path, BlankImage(2, 2, 0x102030FF)), "");
+    std::string bytes = ReadFile(path);
+    const auto put = [&](size_t at, uint32_t value) {
+        for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    put(16, width);  // the header chunk: length, "IHDR", width, height, ..., checksum at 29
+    put(20, height);
+    put(29, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17)));
+    WriteFile(path, bytes);
+    return path;
+}
+
+// A header claiming more than the tool takes, or more than the file can
+// hold, is refused from the header: no memory is taken for its pixels.
+TEST_F(FailuresTest, APictureIsRefusedFromItsHeaderWhenItCannotBeWhatItClaims) {
+    const struct {
+        uint32_t width, height;
+        const char* says;
+    } cases[] = {
+        {1000000, 1000000, "picture too large"},
+        {40000, 1, "picture too large"},
+        {32767, 32767, "Not enough image data"},  // 4 GB of pixels from seventy bytes
+        {1000, 100000, "picture too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        RgbaImage image;
+        EXPECT_EQ(ReadPng(ClaimingPng(Path("claims.png"), c.width, c.height), image, 32767), c.says);
+        EXPECT_EQ(image.rgba.capacity(), 0u);
+    }
+    RgbaImage image;
+    EXPECT_EQ(ReadPng(ClaimingPng(Path("claims.png"), 2, 2), image, 32767), "") << "the header made right again";
 }
 
 TEST_F(FailuresTest, UsageMistakes) {

@@ -58,8 +58,7 @@ std::string Option(const ManifestLine& line, const std::string& key, const std::
 
 RgbaImage Picture(const std::string& path) {
     RgbaImage image;
-    if (std::string problem = ReadPng(path, image); !problem.empty()) Fail(path + ": " + problem);
-    if (image.width > MaxPictureSide || image.height > MaxPictureSide) Fail(path + ": picture too large");
+    if (std::string problem = ReadPng(path, image, MaxPictureSide); !problem.empty()) Fail(path + ": " + problem);
     return image;
 }
 

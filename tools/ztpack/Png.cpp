@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <filesystem>
 
 RgbaImage BlankImage(int width, int height, uint32_t rgba) {
     RgbaImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
@@ -11,11 +12,38 @@ RgbaImage BlankImage(int width, int height, uint32_t rgba) {
     return image;
 }
 
-std::string ReadPng(const std::string& path, RgbaImage& image) {
+namespace {
+
+// Deflate packs at most 1032 bytes into one, and a PNG has at least a bit
+// for every pixel: a file shorter than that cannot hold the pixels its
+// header claims.
+bool FileCanHold(const std::string& path, const png_image& png) {
+    constexpr uint64_t MostDeflateRatio = 1032;
+    std::error_code error;
+    const uint64_t fileBytes = std::filesystem::file_size(path, error);
+    const uint64_t fewestPixelBytes = uint64_t{png.width} * png.height / 8;
+    return !error && fewestPixelBytes <= fileBytes * MostDeflateRatio;
+}
+
+// Why the header's size is refused before any memory is taken for its
+// pixels; empty when it is not.
+std::string SizeProblem(const std::string& path, const png_image& png, uint32_t maxSide) {
+    if (png.width > maxSide || png.height > maxSide) return "picture too large";
+    if (!FileCanHold(path, png)) return "Not enough image data";
+    return {};
+}
+
+}  // namespace
+
+std::string ReadPng(const std::string& path, RgbaImage& image, uint32_t maxSide) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, path.c_str())) return png.message;
+    if (std::string problem = SizeProblem(path, png, maxSide); !problem.empty()) {
+        png_image_free(&png);
+        return problem;
+    }
     png.format = PNG_FORMAT_RGBA;
     image.width = static_cast<int>(png.width);
     image.height = static_cast<int>(png.height);

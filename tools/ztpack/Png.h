@@ -16,8 +16,11 @@ struct RgbaImage {
 
 RgbaImage BlankImage(int width, int height, uint32_t rgba);
 
-// Reads any PNG as RGBA; an empty string on success, else the reason.
-std::string ReadPng(const std::string& path, RgbaImage& image);
+// Reads any PNG as RGBA; an empty string on success, else the reason. A
+// picture wider or taller than maxSide, or one whose file is too short to
+// hold the pixels its header claims, is refused before memory is taken for
+// its pixels.
+std::string ReadPng(const std::string& path, RgbaImage& image, uint32_t maxSide = UINT32_MAX);
 
 // Writes an RGBA PNG; an empty string on success, else the reason.
 std::string WritePng(const std::string& path, const RgbaImage& image);
