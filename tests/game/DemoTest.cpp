@@ -186,9 +186,6 @@ TEST_F(DemoTest, ReplaysEndInTheRecordingsOwnState) {
     ExpectReplaysMatch(machine(), root, 2, EndHash(second.end()));
 }
 
-// The game's own demos: their scripts played again record exactly the
-// command files the data was made with, and every replay, drawn or not, at
-// either screen size and pixel format, ends where the recording ended.
 // A damaged command file (found by fuzzing) that brings the played level
 // to a waiting prompt: the game would wait for a key, which ends a demo; a
 // replay, which presses none, ends there instead of waiting forever.
@@ -206,6 +203,9 @@ TEST_F(DemoTest, AReplayEndsAtAPromptADamagedFileBringsUp) {
     EXPECT_LT(result.steps, 216u) << "ended before the file's end command";
 }
 
+// The game's own demos: their scripts played again record exactly the
+// command files the data was made with, and every replay, drawn or not, at
+// either screen size and pixel format, ends where the recording ended.
 TEST_F(DemoTest, TheDefaultDemosAreTheirScriptsAndReplayToTheirRecordedEnd) {
     PlayRoot root("MaxDemo=2\nVideo=0\n");
     for (int32_t demo : {1, 2}) {

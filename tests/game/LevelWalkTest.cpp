@@ -26,6 +26,11 @@ std::vector<std::string> LinesOfLevel(const std::vector<std::string>& lines, int
     return of;
 }
 
+// The weapon in hand and its ammunition on a trace line.
+std::string InHand(const std::string& line) {
+    return "slot=" + std::to_string(TraceField(line, "slot")) + " ammo=" + std::to_string(TraceField(line, "ammo"));
+}
+
 bool Shows(const std::string& line, const std::string& prompt) { return line.find("prompt=\"" + prompt) != std::string::npos; }
 
 class LevelWalk : public HeadlessTest {};
@@ -37,7 +42,7 @@ TEST_F(LevelWalk, EveryLevelIsClearedAndLeftAndTheGameEndsWithItsClosingMessage)
     const auto result = root.play(machine(), script);
     ASSERT_EQ(result.code, 0) << result.end();
 
-    std::string carried;  // slot and ammunition at the end of the level before
+    std::string carried;  // in hand at the end of the level before
     for (int level = 1; level <= Levels; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         const std::vector<std::string> lines = LinesOfLevel(result.lines, level);
@@ -45,9 +50,8 @@ TEST_F(LevelWalk, EveryLevelIsClearedAndLeftAndTheGameEndsWithItsClosingMessage)
         const auto attempt = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return Shows(l, "Attempt 1"); });
         ASSERT_NE(attempt, lines.end());
         EXPECT_EQ(TraceField(*attempt, "health"), 100);
-        const std::string start = "slot=" + std::to_string(TraceField(*attempt, "slot")) + " ammo=" + std::to_string(TraceField(*attempt, "ammo"));
         if (level > 1) {
-            EXPECT_EQ(start, carried) << "the weapon in hand and its ammunition carried over";
+            EXPECT_EQ(InHand(*attempt), carried) << "the weapon in hand and its ammunition carried over";
         }
 
         const std::string closing = level < Levels ? "Time " : "Game over. \\ncongratulation!";
@@ -62,7 +66,7 @@ TEST_F(LevelWalk, EveryLevelIsClearedAndLeftAndTheGameEndsWithItsClosingMessage)
         EXPECT_EQ(TraceField(*end, "kills"), monsters);
         EXPECT_EQ(TraceField(*end, "inplay"), 0) << "turrets destroyed too";
         EXPECT_GT(TraceField(*end, "lives"), 0);
-        carried = "slot=" + std::to_string(TraceField(*end, "slot")) + " ammo=" + std::to_string(TraceField(*end, "ammo"));
+        carried = InHand(*end);
     }
     EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
     EXPECT_EQ(root.read("SAVE/ZT.SAV").size(), 140u);

@@ -74,7 +74,7 @@ TEST(SettingsFile, AFirstFileIsWholeAndAPlayersFileKeepsAllButTheDataCounts) {
     EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=3\nMaxDemo=2\nVolumeMusic=100\n");
     zttest::WriteFile(path, "[Zt]\nInstall=12\nmaxlevel = 1\nVideo=0\n");
     WriteSettings(path, 5, 2);
-    EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nMaxLevel=5\nVideo=0\nMaxDemo=2\n");
+    EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nmaxlevel =5\nVideo=0\nMaxDemo=2\n");
 }
 
 TEST(SettingsFile, TheCountsGoIntoTheGameSectionWhereverItIs) {
@@ -85,8 +85,15 @@ TEST(SettingsFile, TheCountsGoIntoTheGameSectionWhereverItIs) {
         {"", "[Zt]\nMaxLevel=4\nMaxDemo=1\n"},
         {"[Other]\nMaxLevel=9\n", "[Other]\nMaxLevel=9\n[Zt]\nMaxLevel=4\nMaxDemo=1\n"},
         {"[Zt]\nMaxDemo=7\n[Setup]\nX=1\n", "[Zt]\nMaxDemo=1\nMaxLevel=4\n[Setup]\nX=1\n"},
+        {"[Ztx]\nMaxLevel=9\n", "[Ztx]\nMaxLevel=9\n[Zt]\nMaxLevel=4\nMaxDemo=1\n"},  // another section
     };
-    for (const auto& c : cases) EXPECT_EQ(WithDataCounts(c.before, 4, 1), c.after) << c.before;
+    zttest::TempDir folder;
+    const std::string path = folder.folder() + "Zt.ini";
+    for (const auto& c : cases) {
+        zttest::WriteFile(path, c.before);
+        WriteSettings(path, 4, 1);
+        EXPECT_EQ(zttest::ReadFile(path), c.after) << c.before;
+    }
 }
 
 TEST(LevelFiles, CountsLevelsWithoutAGap) {

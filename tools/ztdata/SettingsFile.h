@@ -11,10 +11,7 @@
 // The text of a first file.
 std::string SettingsText(int maxLevel, int maxDemo);
 
-// `text` with MaxLevel and MaxDemo set in its [Zt] section: an existing
-// line of each is replaced where it stands, a missing one is added at the
-// end of the section (a missing section at the end of the text).
-std::string WithDataCounts(const std::string& text, int maxLevel, int maxDemo);
-
-// Writes the first file, or brings the counts of an existing one up to date.
+// Writes the first file, or brings the counts of an existing one up to date:
+// an existing line of each keeps its place, a missing one is added to the
+// [Zt] section (a missing section at the end of the file).
 void WriteSettings(const std::string& path, int maxLevel, int maxDemo);
