@@ -18,7 +18,7 @@ for ((i = 0; i < 100; i++)); do [ -e "$audio" ] && break; sleep 0.05; done
 start=$(now)
 [ -e "$audio" ] || { rm -rf "$sound"; fail "no sound device was opened"; }
 focus_game
-nap 2.5
+sleep 2.5  # not stretched: the menu's track lasts six seconds
 menu_end=$(since)
 xdotool key Return; nap 1
 xdotool key Return; nap 2.5
