@@ -149,6 +149,31 @@ std::optional<std::string> ReadValue(const std::string& section, const std::stri
     return ValueOf(lines[*index].text);
 }
 
+// A line that others will follow ends with a line feed: a last line may
+// have no break at all, or only a carriage return.
+void EndLine(Line& line, const std::string& lineBreak) {
+    if (line.lineBreak.empty())
+        line.lineBreak = lineBreak;
+    else if (line.lineBreak == "\r")
+        line.lineBreak = "\r\n";
+}
+
+// Adds the key line to the section, after its last line that is not blank;
+// a missing section is added at the end of the file first.
+void AddKey(std::vector<Line>& lines, SectionSpan span, const std::string& section, const std::string& keyLine,
+            const std::string& lineBreak) {
+    if (span.header == std::string::npos) {
+        if (!lines.empty()) EndLine(lines.back(), lineBreak);
+        lines.push_back(Line{"[" + section + "]", lineBreak});
+        span.header = lines.size() - 1;
+        span.end = lines.size();
+    }
+    size_t at = span.end;
+    while (at > span.header + 1 && Trim(lines[at - 1].text).empty()) --at;
+    if (at > 0) EndLine(lines[at - 1], lineBreak);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{keyLine, lineBreak});
+}
+
 }  // namespace
 
 int32_t GetProfileInt(const std::string& section, const std::string& key, int32_t defaultValue,
@@ -189,17 +214,7 @@ bool WriteProfileString(const std::string& section, const std::string& key, cons
         Line& line = lines[*index];
         line.text = line.text.substr(0, line.text.find('=') + 1) + value;
     } else {
-        if (span.header == std::string::npos) {
-            if (!lines.empty() && lines.back().lineBreak.empty()) lines.back().lineBreak = lineBreak;
-            lines.push_back(Line{"[" + section + "]", lineBreak});
-            span.header = lines.size() - 1;
-            span.end = lines.size();
-        }
-        // The new key goes after the section's last non-blank line.
-        size_t at = span.end;
-        while (at > span.header + 1 && Trim(lines[at - 1].text).empty()) --at;
-        if (at > 0 && lines[at - 1].lineBreak.empty()) lines[at - 1].lineBreak = lineBreak;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{key + "=" + value, lineBreak});
+        AddKey(lines, span, section, key + "=" + value, lineBreak);
     }
 
     return WriteLines(lines, file);

@@ -87,6 +87,31 @@ TEST_F(ProfileTest, WriteAddsKeySectionAndFile) {
     EXPECT_EQ(GetProfileInt("Next", "A", 0, file()), 1);
 }
 
+// Whatever the file holds, a key written reads back, and writing the same
+// keys again leaves the file byte for byte. A last line that ends in a
+// lone carriage return is ended with a line feed before a line is added
+// after it.
+TEST_F(ProfileTest, AWriteReadsBackAndWritingItAgainChangesNothing) {
+    // Found by fuzzing: lines with a NUL byte and a carriage return inside.
+    const std::string found("[Zt]\nZio;deo3Win=32\nM3\n==\n=33L in\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0=0\nWex\ngs"
+                            "\x00wrinMixnd\r2\nM3\n==\n\nWin=+3L in\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0\xB0=0\nWex\ngs"
+                            "\x00wr\n==\n=33L in\x8Fher]W\r",
+                            124);
+    const std::string cases[] = {"\r", "[Zt]\nInstall=12\r", "[Other]\nA=1\r", "[Zt]\r\nWin=1\r", found};
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(::testing::PrintToString(content));
+        write(content);
+        for (const char* key : {"Win", "Video", "Quality", "Mute", "TypeMixing"}) {
+            ASSERT_TRUE(WriteProfileString("Zt", key, "7", file()));
+            EXPECT_EQ(GetProfileInt("Zt", key, -1, file()), 7) << key;
+        }
+        const std::string once = read();
+        for (const char* key : {"Win", "Video", "Quality", "Mute", "TypeMixing"})
+            ASSERT_TRUE(WriteProfileString("Zt", key, "7", file()));
+        EXPECT_EQ(read(), once);
+    }
+}
+
 TEST_F(ProfileTest, WriteIntoAFolderFails) {
     std::filesystem::create_directory(dir.path() / "Zt.ini");
     EXPECT_FALSE(WriteProfileString("Zt", "Win", "6", file()));
