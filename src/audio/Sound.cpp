@@ -5,6 +5,7 @@
 #include "audio/WaveSound.h"
 
 Sound::~Sound() {
+    audio.registry.forget(this);
     Sound::stop();
     if (buffer_ != 0) platform::Get().releaseBuffer(buffer_);
 }

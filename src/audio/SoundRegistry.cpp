@@ -1,6 +1,7 @@
 #include "audio/SoundRegistry.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,18 @@ void SoundRegistry::add(const char* name, const Sound* sound) {
     if (count_ >= SoundRegistrySize) return;
     entries_[static_cast<size_t>(count_)] = Entry{std::string(Compared(name)), sound};
     ++count_;
+}
+
+void SoundRegistry::forget(const Sound* sound) {
+    int32_t kept = 0;
+    for (int32_t i = 0; i < count_; ++i) {
+        Entry& entry = entries_[static_cast<size_t>(i)];
+        if (entry.sound == sound) continue;
+        if (kept != i) entries_[static_cast<size_t>(kept)] = std::move(entry);
+        ++kept;
+    }
+    for (int32_t i = kept; i < count_; ++i) entries_[static_cast<size_t>(i)] = Entry{};
+    count_ = static_cast<int16_t>(kept);
 }
 
 void SoundRegistry::clear() {

@@ -2,7 +2,9 @@
 // The sounds made during a level, by name: later requests for a name
 // duplicate the first sound made under it instead of loading the wave
 // again. The sounds belong to the level's objects; the registry is emptied
-// when a level starts and when it ends, before they go.
+// when a level starts and when it ends, before they go, and forgets a sound
+// that goes earlier (its owner made nothing of it, or was destroyed), so it
+// never hands out a duplicate of a sound that no longer exists.
 
 #include <array>
 #include <cstddef>
@@ -21,6 +23,8 @@ public:
     // Remembers the sound under its name while there is room; names beyond
     // the 512th are loaded afresh on every request.
     void add(const char* name, const Sound* sound);
+    // Forgets every name remembered with this sound; later entries move up.
+    void forget(const Sound* sound);
     void clear();
     int16_t count() const { return count_; }
 

@@ -1,7 +1,5 @@
 #include "game/SaveGame.h"
 
-#include <algorithm>
-
 #include "game/GameFlow.h"
 #include "objects/ObjectsState.h"
 #include "resources/FileStream.h"
@@ -35,15 +33,10 @@ void EncodeSaveRecord(const SaveRecord& record, uint8_t* bytes) {
     });
 }
 
-void DecodeSaveRecord(const uint8_t* bytes, int64_t size, SaveRecord& record) {
-    // The bytes go over the record's own, so a field the end cuts through
-    // takes the bytes there are.
-    uint8_t merged[SaveRecordSize];
-    EncodeSaveRecord(record, merged);
-    std::copy_n(bytes, std::clamp<int64_t>(size, 0, SaveRecordSize), merged);
+void DecodeSaveRecord(const uint8_t* bytes, SaveRecord& record) {
     int32_t at = 0;
     EachField(record, [&](int32_t& value) {
-        value = GetI32(merged + at);
+        value = GetI32(bytes + at);
         at += 4;
     });
 }
@@ -63,12 +56,17 @@ void SaveGame(int32_t level, int32_t subLevel) {
     file.close();
 }
 
+// A file cut short (a write that failed halfway in an earlier build) or
+// naming no level is no save: it would start a level that does not exist.
 int LoadGame() {
     if (!SaveExists()) return 0;
     uint8_t bytes[SaveRecordSize];
     FileStream file(SaveFilePath(), StreamReading);
-    const int64_t read = file.read(bytes, SaveRecordSize);
-    DecodeSaveRecord(bytes, std::clamp<int64_t>(read, 0, SaveRecordSize), saveRecord);
+    if (file.read(bytes, SaveRecordSize) < SaveRecordSize) return 0;
+    SaveRecord stored;
+    DecodeSaveRecord(bytes, stored);
+    if (stored.level < 1) return 0;
+    saveRecord = stored;
     if (objects.player != nullptr) objects.player->restoreCarryOver(saveRecord.carryOver);
     game.levelNumber = saveRecord.level;
     game.subLevelNumber = saveRecord.subLevel;

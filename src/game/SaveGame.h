@@ -22,9 +22,8 @@ struct SaveRecord {
 extern SaveRecord saveRecord;
 
 void EncodeSaveRecord(const SaveRecord& record, uint8_t* bytes);
-// Reads `size` bytes (at most 140) over the record; fields past the end
-// keep their values.
-void DecodeSaveRecord(const uint8_t* bytes, int64_t size, SaveRecord& record);
+// Reads the record from its 140 bytes.
+void DecodeSaveRecord(const uint8_t* bytes, SaveRecord& record);
 
 // "SAVE\ZT.SAV" beside the program.
 std::string SaveFilePath();

@@ -44,6 +44,10 @@ enum ObjectFlags : uint16_t {
     FlagInFlight = 0x1000,     // launched projectile
 };
 
+// The flags only the game itself sets on its shots; a level file's record
+// never carries them.
+constexpr uint16_t GameBookkeepingFlags = FlagFree | FlagInFlight;
+
 constexpr CommandWord CommandHit = 0x40000;
 constexpr char PlayerCode = 'M';
 constexpr int32_t ObjectActionCapacity = 4;

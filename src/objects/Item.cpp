@@ -17,8 +17,9 @@ constexpr int32_t LowShot = 100;  // a shot below this height always hits a lyin
 void Item::readParameters(LevelLine& line) {
     line.readInt16(giveCode);
     line.readInt16(amount);
-    std::string_view text = line.restUpTo(ItemMessageSize - 1, "the item's message");
-    // An empty rest of the line may have no bytes at all behind it.
+    // The rest of the line, its leading blank included, cut to what the
+    // message holds; an empty rest may have no bytes at all behind it.
+    std::string_view text = line.rest().substr(0, ItemMessageSize - 1);
     message[text.copy(message, text.size())] = '\0';
 }
 

@@ -41,7 +41,6 @@ void Monster::readParameters(LevelLine& line) {
     line.readChar(dropCode);
     line.readInt16(launchOffset);
     line.readInt16(shootFrame);
-    line.restUpTo(MonsterTextLimit, "the monster's text");
     if (wanderPeriod < 0) {
         wanderPeriod = static_cast<int16_t>(-wanderPeriod);
         chase.patrol = 1;

@@ -10,8 +10,6 @@
 #include "objects/Actor.h"
 #include "objects/MonsterStates.h"
 
-constexpr int32_t MonsterTextLimit = 39;
-
 class Monster : public Actor {
 public:
     explicit Monster(ObjectRecord& record);

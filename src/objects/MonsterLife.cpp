@@ -16,17 +16,24 @@ bool IsKey(const GameObject* object) {
     return object != nullptr && object->kind == KindItem && static_cast<const Item*>(object)->giveCode == GiveKeys;
 }
 
+// Only what may lie in the thing map is left behind: an item, a weapon or
+// a decoration. A code naming anything else (the player, a monster, a shot
+// in flight, a wall) or nothing is not left.
+bool IsDroppable(const GameObject* object) {
+    return object != nullptr &&
+           (object->kind == KindItem || object->kind == KindWeapon || object->kind == KindDecoration);
+}
+
 // A key is left whatever lies in the cell; anything else only in an empty
 // cell that is not liquid, and only by a monster that walks. A walker's
-// body also leaves the count of a door it stands in. A code that names
-// nothing is not left.
+// body also leaves the count of a door it stands in.
 void LeaveDrop(World& world, const Monster& monster, int32_t cell) {
     const auto dropCode = static_cast<uint8_t>(monster.dropCode);
     if (IsKey(world.ObjectTable[dropCode])) world.ThingMap[cell] = dropCode;
     if (monster.stationary) return;
     GameObject* thing = world.objectIn(world.ThingMap, cell);
     const bool dryFloor = world.objectIn(world.FloorCeilingMap, cell)->kind != KindLiquidFloor;
-    if (IsFloorKind(thing) && dryFloor && world.ObjectTable[dropCode] != nullptr) world.ThingMap[cell] = dropCode;
+    if (IsFloorKind(thing) && dryFloor && IsDroppable(world.ObjectTable[dropCode])) world.ThingMap[cell] = dropCode;
     if (thing != nullptr && thing->kind == KindDoor) {
         auto& door = static_cast<Door&>(*thing);
         if (door.occupants > 0) --door.occupants;

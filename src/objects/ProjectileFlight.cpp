@@ -15,6 +15,10 @@ constexpr int32_t MoverProbes[5][2] = {{0, 0},
                                         {-ProbeOffset, ProbeOffset},
                                         {ProbeOffset, -ProbeOffset}};
 constexpr int32_t OverPlayerEye = 220;  // a shot this far above the player's eye still hits it
+// Sub-steps are at least an eighth of a cell: this many cross twice the
+// widest map, so a shot that stays on the map never needs more in a step,
+// and a level's absurd speed cannot make one step run for seconds.
+constexpr int32_t MaxSubSteps = 2 * 8 * 66;
 
 // The player and the walking monsters show the creature-hit animation.
 bool IsCreature(const GameObject& object) {
@@ -48,6 +52,7 @@ Projectile::Flight Projectile::flySubSteps() {
         ++count;
         length = step % full;
     }
+    count = std::min(count, MaxSubSteps);
     Flight flight = Flight::On;
     for (int32_t i = 0; i < count && flight == Flight::On; ++i) {
         flight = subStep(length, i == count - 1);
@@ -63,6 +68,11 @@ Projectile::Flight Projectile::subStep(int32_t length, bool last) {
     to.step = length;
     // The floor/ceiling map holds only floors (the level set-up admits nothing else).
     const auto& floor = static_cast<const FloorCell&>(*ObjectAhead(world, to, FloorCeilingGrid, true));
+    if (!world.contains(to.x, to.z)) {
+        // Past an open border there is nothing left to hit.
+        finish();
+        return Flight::Gone;
+    }
     const int32_t aboveFloor = -to.y - floor.elevation;
     if (aboveFloor <= 0 || aboveFloor > floor.ceilingHeight || thingStops(to)) return hit(false);
     if (last && (flags & FlagOneStep)) {

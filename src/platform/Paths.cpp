@@ -88,4 +88,6 @@ bool MakeDirectory(const std::string& gamePath) {
 
 bool FileExists(const std::string& gamePath) { return IsRegularFile(NativePath(gamePath)); }
 
+bool PathExists(const std::string& gamePath) { return Exists(NativePath(gamePath)); }
+
 }  // namespace platform

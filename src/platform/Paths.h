@@ -24,4 +24,7 @@ bool MakeDirectory(const std::string& gamePath);
 // True when the path names an existing regular file.
 bool FileExists(const std::string& gamePath);
 
+// True when anything (a file, a folder, a device) exists under the path.
+bool PathExists(const std::string& gamePath);
+
 }  // namespace platform

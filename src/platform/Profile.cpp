@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/ReplacingFile.h"
 
 namespace platform {
 namespace {
@@ -26,6 +27,7 @@ std::string Trim(const std::string& s) {
 
 bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
+// The file's bytes; none when it cannot be opened or a read fails.
 std::optional<std::string> ReadWholeFile(const std::string& file) {
     std::FILE* f = OpenPath(file, "rb");
     if (f == nullptr) return std::nullopt;
@@ -33,8 +35,30 @@ std::optional<std::string> ReadWholeFile(const std::string& file) {
     char buffer[4096];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (failed) return std::nullopt;
     return content;
+}
+
+// The file's bytes to merge a write into: empty for a file not there yet,
+// none for one that is there but cannot be read, which is never written
+// over with only the new key.
+std::optional<std::string> ContentToMerge(const std::string& file) {
+    std::optional<std::string> content = ReadWholeFile(file);
+    if (content || PathExists(file)) return content;
+    return std::string();
+}
+
+bool WriteLines(const std::vector<Line>& lines, const std::string& file) {
+    ReplacingFile replacing(file);
+    std::FILE* f = replacing.file();
+    if (f == nullptr) return false;
+    for (const Line& line : lines) {
+        if (std::fwrite(line.text.data(), 1, line.text.size(), f) != line.text.size()) return false;
+        if (std::fwrite(line.lineBreak.data(), 1, line.lineBreak.size(), f) != line.lineBreak.size()) return false;
+    }
+    return replacing.commit();
 }
 
 std::vector<Line> SplitLines(const std::string& content) {
@@ -154,7 +178,9 @@ std::string GetProfileString(const std::string& section, const std::string& key,
 
 bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value,
                         const std::string& file) {
-    std::string content = ReadWholeFile(file).value_or("");
+    const std::optional<std::string> merged = ContentToMerge(file);
+    if (!merged) return false;
+    const std::string& content = *merged;
     std::vector<Line> lines = SplitLines(content);
     std::string lineBreak = content.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     SectionSpan span = FindSection(lines, section);
@@ -176,14 +202,7 @@ bool WriteProfileString(const std::string& section, const std::string& key, cons
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{key + "=" + value, lineBreak});
     }
 
-    std::FILE* f = OpenPath(file, "wb");
-    if (f == nullptr) return false;
-    bool ok = true;
-    for (const Line& line : lines) {
-        ok = ok && std::fwrite(line.text.data(), 1, line.text.size(), f) == line.text.size();
-        ok = ok && std::fwrite(line.lineBreak.data(), 1, line.lineBreak.size(), f) == line.lineBreak.size();
-    }
-    return std::fclose(f) == 0 && ok;
+    return WriteLines(lines, file);
 }
 
 }  // namespace platform

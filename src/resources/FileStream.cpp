@@ -1,5 +1,7 @@
 #include "resources/FileStream.h"
 
+#include <exception>
+
 #include "platform/Paths.h"
 #include "startup/Messages.h"
 
@@ -25,24 +27,49 @@ int64_t TransferInPieces(int64_t size, int pieceError, int restError, Move moveO
 
 FileStream::FileStream(const std::string& name, int16_t mode) { open(name, mode); }
 
+// A stream that goes without being closed puts what it wrote in place
+// unless that is incomplete; it cannot raise, so a failure is logged.
 FileStream::~FileStream() {
-    if (mode_ != StreamClosed) close();
+    if (replacing_ == nullptr) {
+        if (mode_ != StreamClosed) close();
+    } else if (whole() && !replacing_->commit()) {
+        LogError("%s %s", MessageText(18) + 1, name_.c_str());
+    }
 }
 
 void FileStream::open(const std::string& name, int16_t mode) {
     if (mode_ != StreamClosed) RaiseError("%s", MessageText(13));
-    file_ = platform::OpenPath(name, mode == StreamWriting ? "wb" : "rb");
+    if (mode == StreamWriting) {
+        replacing_ = std::make_unique<platform::ReplacingFile>(name);
+        file_ = replacing_->file();
+        if (file_ == nullptr) replacing_.reset();
+    } else {
+        file_ = platform::OpenPath(name, "rb");
+    }
     if (file_ == nullptr) RaiseError(MessageText(14), name.c_str());
+    writeFailed_ = false;
+    uncaughtAtOpen_ = std::uncaught_exceptions();
     std::setvbuf(file_, nullptr, _IONBF, 0);  // every transfer goes straight to the file
     name_ = name;
     mode_ = mode == StreamWriting ? StreamWriting : StreamReading;
 }
 
 void FileStream::close() {
+    if (replacing_ != nullptr) {
+        const bool keep = whole();
+        const bool placed = keep && replacing_->commit();
+        replacing_.reset();  // drops what was not placed
+        file_ = nullptr;
+        mode_ = StreamClosed;
+        if (keep && !placed) RaiseError("%s", MessageText(18));
+        return;
+    }
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
     mode_ = StreamClosed;
 }
+
+bool FileStream::whole() const { return !writeFailed_ && std::uncaught_exceptions() <= uncaughtAtOpen_; }
 
 int64_t FileStream::read(void* buffer, int64_t size) {
     if (mode_ != StreamReading || size < 0) RaiseError("%s", MessageText(15));
@@ -67,7 +94,10 @@ int64_t FileStream::write(const void* buffer, int64_t size) {
             lastMoved = static_cast<int64_t>(std::fwrite(bytes + at, 1, static_cast<size_t>(n), file_));
             return lastMoved;
         },
-        [&] { return lastMoved != lastPiece || std::ferror(file_) != 0; });
+        [&] {
+            writeFailed_ = writeFailed_ || lastMoved != lastPiece || std::ferror(file_) != 0;
+            return writeFailed_;
+        });
 }
 
 // A closed stream has no position: seeking it does nothing and it reports 0.

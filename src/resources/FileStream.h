@@ -3,7 +3,9 @@
 // Windows-style paths.
 
 #include <cstdio>
+#include <memory>
 
+#include "platform/ReplacingFile.h"
 #include "resources/Stream.h"
 
 // Transfers go in pieces of this many bytes, then one piece of the rest.
@@ -18,8 +20,12 @@ public:
     FileStream& operator=(const FileStream&) = delete;
 
     // Error 13 when already open, 14 when the file cannot be opened.
-    // StreamWriting creates or truncates; any other mode reads.
+    // StreamWriting writes a file that replaces the named one when it is
+    // closed (or creates it): until then, and for good when a write failed
+    // or an error is on its way, the old file stays as it was. Any other
+    // mode reads.
     void open(const std::string& name, int16_t mode) override;
+    // For a stream writing: error 18 when the file cannot be put in place.
     void close() override;
     // Errors 15/16 (read) and 17/18 (write) for a stream in the wrong mode
     // or a failing full piece / remainder piece.
@@ -30,7 +36,13 @@ public:
     int64_t length() override;
 
 private:
+    // Whether what was written may replace the old file.
+    bool whole() const;
+
     std::FILE* file_ = nullptr;
+    std::unique_ptr<platform::ReplacingFile> replacing_;  // while writing
+    bool writeFailed_ = false;
+    int uncaughtAtOpen_ = 0;
 };
 
 // 1 when the file can be opened for reading, else 0.

@@ -74,4 +74,5 @@ void saveScreenshot(const FrameHeaderData& dibHeader, const uint16_t* pixels) {
         for (int32_t x = 0; x < width; ++x) ScreenshotPixel(source[x], row.bytes + x * 3);
         file.write(row.bytes, int64_t{width} * 3);
     }
+    file.close();
 }

@@ -256,7 +256,7 @@ void Reader::record(std::string_view text) {
     LevelLine line = lineOf(text);
     line.readChar(head.code);
     line.readInt16(head.kind);
-    line.readUInt16(head.flags);
+    if (line.readUInt16(head.flags)) head.flags &= static_cast<uint16_t>(~GameBookkeepingFlags);
     line.readInt16(head.scale);
     line.readInt16(head.elevation);
     line.readInt16(head.mapMark);

@@ -51,6 +51,8 @@ struct World {
     // The cell of a point, clamped into the map.
     int32_t cellAt(int32_t x, int32_t z) const;
     int32_t cellOf(int32_t column, int32_t row) const;
+    // True when the point lies on the map, not past its border.
+    bool contains(int32_t x, int32_t z) const;
     GameObject* objectIn(const uint8_t* map, int32_t cell) const { return ObjectTable[map[cell]]; }
 };
 

@@ -44,8 +44,8 @@ TEST_F(SoundTest, TheCardGivesTheSamplesBackWithTheLastBufferReleased) {
     auto first = soundByName("DOOR");
     auto second = soundByName("DOOR");
     ASSERT_EQ(machine().audio.buffers.size(), 2u);
-    const std::weak_ptr<const std::vector<uint8_t>> samples = machine().audio.buffers.begin()->second.samples;
-    ASSERT_EQ(samples.lock()->size(), 4410u);
+    const std::weak_ptr<const platform::HeadlessAudio::Samples> samples = machine().audio.buffers.begin()->second.samples;
+    ASSERT_EQ(samples.lock()->bytes.size(), 4410u);
     first.reset();
     EXPECT_FALSE(samples.expired()) << "the duplicate still plays them";
     second.reset();

@@ -1,10 +1,55 @@
-# Shared by the end-to-end scripts: a program folder with its own copy of a
-# built program, and waiting with a time limit.
+# Shared by the end-to-end scripts: a virtual screen of the script's own, a
+# program folder with its own copy of a built program, and waiting with a
+# time limit.
+
+# ZT_E2E_SLOW=N stretches every pause and time limit N times (a build under
+# the sanitizers runs several times slower).
+slow=${ZT_E2E_SLOW:-1}
+
+# nap SECONDS: sleep, stretched.
+nap() { sleep "$(awk -v s="$1" -v f="$slow" 'BEGIN { print s * f }')"; }
 
 fail() {
   echo "FAIL: $*" >&2
   [ -n "${game:-}" ] && [ -s "$game/stderr" ] && { echo "--- the program said:" >&2; tail -n 60 "$game/stderr" >&2; }
+  [ -n "${game:-}" ] && [ -s "$game/ERROR/ERROR.TXT" ] && { echo "--- its error log:" >&2; cat "$game/ERROR/ERROR.TXT" >&2; }
+  describe_game >&2
   exit 1
+}
+
+# describe_game: what the game was doing when a test failed: its process,
+# the windows on the screen and where each of its threads stood.
+describe_game() {
+  local zt
+  zt=$(game_process) || return 0
+  echo "--- the game (pid $zt):"
+  ps -o pid,stat,etime,time,wchan:20,cmd -p "$zt"
+  echo "--- the windows:"
+  xwininfo -root -children 2>&1 | tail -n +6
+  command -v gdb >/dev/null || return 0
+  echo "--- its threads:"
+  timeout 30 gdb -batch -p "$zt" -ex "thread apply all bt 12" 2>/dev/null | grep -E '^(Thread|#)' | head -n 80
+}
+
+# game_process: the pid of the running game itself (under its time limit).
+game_process() { [ -n "${pid:-}" ] && pgrep -P "$pid" | head -n 1 | grep .; }
+
+# start_display: a virtual screen of this script's own. The server picks a
+# free display number itself and writes it once it takes connections, so
+# tests started side by side never race for a number or share a screen.
+start_display() {
+  local said i
+  said=$(mktemp /tmp/zt-e2e-display-XXXXXX)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$said" 2>/dev/null & xvfb=$!
+  for ((i = 0; i < 300; i++)); do
+    grep -q '[0-9]' "$said" && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  DISPLAY=:$(tr -dc 0-9 < "$said")
+  export DISPLAY
+  rm -f "$said"
+  [ "$DISPLAY" != ":" ] || fail "the virtual screen did not start"
 }
 
 # make_game_folder PROGRAM [SETTINGS]: prints the folder; the program is
@@ -28,10 +73,10 @@ make_game_folder() {
 }
 
 # wait_window NAME SECONDS: prints the id of a top-level window of that exact
-# name once one shows.
+# name once one shows (the time is stretched).
 wait_window() {
   local id i
-  for ((i = 0; i < $2 * 10; i++)); do
+  for ((i = 0; i < $2 * 10 * slow; i++)); do
     id=$(xwininfo -root -children 2>/dev/null | awk -v name="\"$1\":" '$2 == name { print $1; exit }')
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -46,10 +91,11 @@ focus_window() {
   xdotool windowfocus "$1"
 }
 
-# wait_exit PID SECONDS: the exit code, or 255 after killing it at the limit.
+# wait_exit PID SECONDS: the exit code, or 255 after killing it at the limit
+# (the time is stretched).
 wait_exit() {
   local i
-  for ((i = 0; i < $2 * 10; i++)); do
+  for ((i = 0; i < $2 * 10 * slow; i++)); do
     if ! kill -0 "$1" 2>/dev/null; then wait "$1"; return $?; fi
     sleep 0.1
   done
@@ -57,11 +103,13 @@ wait_exit() {
   return 255
 }
 
-# cleanup FOLDER PID...: removes the folder and kills what still runs.
+# cleanup FOLDER PID...: removes the folder and kills what still runs, the
+# virtual screen last.
 cleanup() {
   local folder=$1; shift
   for p in "$@"; do pkill -KILL -P "$p" 2>/dev/null; kill -9 "$p" 2>/dev/null; done
   rm -rf "$folder"
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
 }
 
 # start_game PROGRAM SETTINGS [PREPARE]: sets $game to a new program folder
@@ -72,27 +120,60 @@ start_game() {
   game=$(make_game_folder "$1" "$2")
   pid=
   trap 'cleanup "$game" $pid' EXIT
+  start_display
   if [ -n "${3:-}" ]; then "$3" "$game" || fail "cannot prepare the game folder"; fi
   export XDG_RUNTIME_DIR=$game/run
   # The time limit makes sure no game outlives its test, whatever ends it.
-  timeout -s KILL 100 "$game/Zt" 2>"$game/stderr" & pid=$!
+  timeout -s KILL $((100 * slow)) "$game/Zt" 2>"$game/stderr" & pid=$!
 }
 
 # focus_game: waits for the game window, lets it settle and gives it the
 # keyboard.
 focus_game() {
   wait_window Zt 40 >/dev/null || fail "no game window"
-  sleep 1
+  nap 1
   local id
   id=$(wait_window Zt 1) || fail "the game window went away"
   focus_window "$id"
 }
 
-# take_shot N WHAT: Print Screen, then waits for BMP/zt-N.bmp.
-take_shot() {
+# snap WHAT: Print Screen; $shot becomes the path of the screenshot it
+# wrote (the game numbers them from 0; a file appears only once whole).
+shots=0
+snap() {
+  local next="$game/BMP/zt-$shots.bmp" i
   xdotool key Print
-  for ((i = 0; i < 50; i++)); do [ -s "$game/BMP/zt-$1.bmp" ] && return 0; sleep 0.1; done
-  fail "no screenshot of $2"
+  for ((i = 0; i < 50 * slow; i++)); do [ -s "$next" ] && break; sleep 0.1; done
+  [ -s "$next" ] || fail "no screenshot of $1"
+  shots=$((shots + 1))
+  shot=$next
+}
+
+# snap_settled WHAT: snaps every half second until two pictures in a row
+# are the same (a screen waiting for a key), for at most 20 stretched
+# seconds.
+snap_settled() {
+  local i before=
+  for ((i = 0; i < 40 * slow; i++)); do
+    snap "$1"
+    [ -n "$before" ] && cmp -s "$shot" "$before" && return 0
+    before=$shot
+    sleep 0.5
+  done
+  fail "$1 did not settle"
+}
+
+# snap_until WHAT same|other PICTURE: snaps every half second until the
+# screen is the same as (or other than) the picture, for at most 20
+# stretched seconds: a slow machine makes the test wait, not fail.
+snap_until() {
+  local i
+  for ((i = 0; i < 40 * slow; i++)); do
+    snap "$1"
+    if cmp -s "$shot" "$3"; then [ "$2" = same ] && return 0; else [ "$2" = other ] && return 0; fi
+    sleep 0.5
+  done
+  fail "$1 did not show"
 }
 
 # quit_game: F12 ends the game with exit code 0; ZT_E2E_KEEP=FOLDER keeps

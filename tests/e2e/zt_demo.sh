@@ -5,14 +5,11 @@ set -u
 . "$(dirname "$0")/lib.sh"
 start_game "$1" '[Zt]\nInstall=12\nQuality=0\nVideo=0\nWin=32\nMaxLevel=1\nMaxDemo=1\n'
 focus_game
-take_shot 0 "the title"
-sleep 6
-take_shot 1 "the demo"
-xdotool key Up; sleep 1.5
-take_shot 2 "the menu"
+snap_settled "the title"; title=$shot
+snap_until "the demo" other "$title"; demo=$shot
+xdotool key Up
+snap_until "the end of the demo" other "$demo"
+snap_settled "the menu"
+cmp -s "$shot" "$title" && fail "the key did not bring the menu"
 quit_game
-differ() { ! cmp -s "$game/BMP/zt-$1.bmp" "$game/BMP/zt-$2.bmp" || fail "$3"; }
-differ 0 1 "no demo after five seconds"
-differ 1 2 "the key did not end the demo"
-differ 0 2 "the key did not bring the menu"
 echo "ok"

@@ -9,16 +9,20 @@ MAKE_ARENA=$2 GENERATED=$(dirname "$1")
 start_game "$1" '[Zt]\nInstall=12\nQuality=0\nVideo=0\nWin=32\nMaxLevel=1\n' arena
 focus_game
 
-xdotool key Return; sleep 1       # the menu
-xdotool key Return; sleep 3       # new game: the arena
-xdotool key Return; sleep 0.5     # "Attempt 1"
-take_shot 0 "the imp idle"
-xdotool keydown Up; sleep 0.6; xdotool keyup Up; sleep 1
-take_shot 1 "the imp turned on the player"
-for bolt in 1 2 3; do xdotool keydown Control; sleep 0.2; xdotool keyup Control; sleep 1; done
-sleep 1
-take_shot 2 "the imp dead"
+snap_settled "the title"; title=$shot
+xdotool key Return
+snap_until "the menu" other "$title"; menu=$shot
+xdotool key Return
+snap_until "the arena after new game" other "$menu"
+snap_settled "the arena with its attempt prompt"
+xdotool key Return; nap 0.5     # "Attempt 1"
+snap "the imp idle"; idle=$shot
+xdotool keydown Up; sleep 0.6; xdotool keyup Up; nap 1
+snap "the imp turned on the player"; turned=$shot
+for bolt in 1 2 3; do xdotool keydown Control; sleep 0.2; xdotool keyup Control; nap 1; done
+nap 1
+snap "the imp dead"; dead=$shot
 quit_game
-! cmp -s "$game/BMP/zt-0.bmp" "$game/BMP/zt-1.bmp" || fail "the imp did not stir"
-! cmp -s "$game/BMP/zt-1.bmp" "$game/BMP/zt-2.bmp" || fail "nothing happened to the imp"
+! cmp -s "$idle" "$turned" || fail "the imp did not stir"
+! cmp -s "$turned" "$dead" || fail "nothing happened to the imp"
 echo "ok"

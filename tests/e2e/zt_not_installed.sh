@@ -5,7 +5,7 @@ set -u
 . "$(dirname "$0")/lib.sh"
 start_game "$1" '[Zt]\nInstall=11\n'
 id=$(wait_window Information 40) || fail "no message box"
-sleep 0.5
+nap 0.5
 focus_window "$id"
 xdotool key Return
 wait_exit $pid 40; code=$?

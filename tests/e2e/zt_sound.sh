@@ -18,14 +18,14 @@ for ((i = 0; i < 100; i++)); do [ -e "$audio" ] && break; sleep 0.05; done
 start=$(now)
 [ -e "$audio" ] || { rm -rf "$sound"; fail "no sound device was opened"; }
 focus_game
-sleep 2.5
+nap 2.5
 menu_end=$(since)
-xdotool key Return; sleep 1
-xdotool key Return; sleep 2.5
-xdotool key Return; sleep 0.5
+xdotool key Return; nap 1
+xdotool key Return; nap 2.5
+xdotool key Return; nap 0.5
 walk=$(since)
 door_to=$(since 2.5)
-xdotool keydown Up; sleep 0.8; xdotool keyup Up; sleep 2
+xdotool keydown Up; sleep 0.8; xdotool keyup Up; nap 2
 quit_game
 "$fixture" check "$audio" "$menu_end" "$walk" "$door_to" || { rm -rf "$sound"; fail "the sound is not as played"; }
 rm -rf "$sound"

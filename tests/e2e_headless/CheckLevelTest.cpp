@@ -39,6 +39,10 @@ TEST_F(CheckLevelTest, AGoodLevelReportsItsSize) {
     ProgramRun run = CheckLevel("DATA\\GOOD");
     EXPECT_EQ(run.output, "OK 5x4 cells, 6 objects\n");
     EXPECT_EQ(run.exitCode, 0);
+    // An item's message longer than the 39 characters it may have is cut.
+    run = CheckLevel("DATA\\LONG-ITEM-TEXT");
+    EXPECT_EQ(run.output, "OK 5x4 cells, 5 objects\n");
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST_F(CheckLevelTest, MalformedLevelsPrintTheirFailure) {
@@ -56,7 +60,6 @@ TEST_F(CheckLevelTest, MalformedLevelsPrintTheirFailure) {
         {"DATA\\SPRITE-WITHOUT-NUMBER", "File read error @, line 2: \"Sprite\" line without its number"},
         {"DATA\\UNCLOSED-HEADER", "File read error @, line 1: section header without its \"]\""},
         {"DATA\\LONG-SPAWN-LIST", "File read error @, line 21: the spawn list longer than 254 characters"},
-        {"DATA\\LONG-ITEM-TEXT", "File read error @, line 21: the item's message longer than 39 characters"},
         {"DATA\\MISSING-THING", "Object \"x\" in TMAP not created"},
         {"DATA\\MISSING-FLOOR", "Object \"f\" in FCMAP not created"},
         {"DATA\\DECLARES-BLANK", "Object   Code: 32 already exist"},

@@ -28,9 +28,11 @@ protected:
         return RunProgram(std::string(ZT_HEADLESS) + " " + arguments + " --root '" + root.path().string() + "' 2>&1");
     }
 
-    ProgramRun Play(const std::string& script, const std::string& options = "--trace") const {
+    // `shell` comes before the command in the shell that runs it.
+    ProgramRun Play(const std::string& script, const std::string& options = "--trace",
+                    const std::string& shell = "") const {
         WriteFile(root.path() / "script.txt", script);
-        return RunProgram(std::string(ZT_HEADLESS) + " play --root '" + root.path().string() + "' --script '" +
+        return RunProgram(shell + "exec " + ZT_HEADLESS + " play --root '" + root.path().string() + "' --script '" +
                           (root.path() / "script.txt").string() + "' " + options + " 2>&1");
     }
 
@@ -77,6 +79,45 @@ TEST_F(PlayCommandTest, TheGameEndingFirstEndsTheRun) {
     const ProgramRun run = Play("wait 300\npress Return\nwait 100\npress Up\npress Return\nwait 500\npress Return\n", "");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.output, StartsWith("end scene=none level=0 steps=0 hash="));
+}
+
+// A game that reaches a save (the exit of level 1) with a larger view, so
+// that both the save and the settings are written, run with no room to
+// write files: the save fails, and the earlier save and settings stay as
+// they were, with no new file left beside them. With room, both change.
+TEST_F(PlayCommandTest, WritesThatFailLeaveTheEarlierSaveAndSettingsAsTheyWere) {
+    const std::string script = "wait 300\npress Return\nwait 300\npress Return\nwait 600\npress Return\nwait 100\n"
+                               "press Add\nhold Up 1500\nwait 300\npress Return\nwait 600\npress F12\n";
+    const std::string earlierSave(140, '\x05');  // a whole save record
+    const std::string earlierSettings = "[Zt]\r\nInstall=12\r\nQuality=0\r\nMaxLevel=2\r\nWin=20\r\n; kept\r\n";
+    struct Case {
+        const char* shell;
+        bool written;
+    };
+    for (const Case& c : {Case{"trap '' XFSZ; ulimit -f 0; ", false}, Case{"", true}}) {
+        SCOPED_TRACE(c.shell);
+        std::filesystem::create_directories(root.path() / "SAVE");
+        WriteFile(root.path() / "SAVE" / "ZT.SAV", earlierSave);
+        settings(earlierSettings);
+        WriteFile(root.path() / "data" / "LEVEL1.lv", LevelText({"WWWWW", "WW@WW", "WW WW", "WWMWW", "WWWWW"},
+                                                                {"aaaaa", "aaaaa", "aaaaa", "aaaaa", "aaaaa"}));
+        const ProgramRun run = Play(script, "", c.shell);
+        const std::string save = ReadFile(root.path() / "SAVE" / "ZT.SAV");
+        const std::string kept = ReadFile(root.path() / "data" / "Zt.ini");
+        if (c.written) {
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            EXPECT_EQ(save.substr(0, 4), std::string("\x02\0\0\0", 4)) << "level 2 saved";
+            EXPECT_THAT(kept, HasSubstr("Win=21\r\n"));
+        } else {
+            EXPECT_EQ(run.exitCode, 1) << run.output;
+            EXPECT_THAT(run.output, HasSubstr("File write error"));
+            EXPECT_EQ(save, earlierSave);
+            EXPECT_EQ(kept, earlierSettings);
+        }
+        for (const char* folder : {"SAVE", "data"})
+            for (const auto& entry : std::filesystem::directory_iterator(root.path() / folder))
+                EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(PlayCommandTest, TheDefaultDemoReplaysToItsEndTheSameWayEveryTime) {

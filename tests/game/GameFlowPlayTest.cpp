@@ -109,7 +109,7 @@ TEST_F(GameFlowPlay, ReachingTheExitBelowTheLastLevelSavesAndStartsTheNextLevel)
     const std::string saved = root.read("SAVE/ZT.SAV");
     ASSERT_EQ(saved.size(), static_cast<size_t>(SaveRecordSize));
     SaveRecord record;
-    DecodeSaveRecord(reinterpret_cast<const uint8_t*>(saved.data()), SaveRecordSize, record);
+    DecodeSaveRecord(reinterpret_cast<const uint8_t*>(saved.data()), record);
     EXPECT_EQ(record.level, 2);
     EXPECT_EQ(record.subLevel, 1);
     EXPECT_EQ(record.carryOver.maxHealth, 100);

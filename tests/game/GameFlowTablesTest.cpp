@@ -380,34 +380,34 @@ TEST_F(SaveSlot, TheRecordIs140LittleEndianBytesInFileOrder) {
     for (const Case& c : cases) EXPECT_EQ(Field(bytes, c.offset), c.value) << "at " << c.offset;
 
     SaveRecord back;
-    DecodeSaveRecord(bytes.data(), SaveRecordSize, back);
+    DecodeSaveRecord(bytes.data(), back);
     EXPECT_EQ(Encoded(back), bytes);
 }
 
-TEST_F(SaveSlot, AShortReadKeepsTheBytesPastItsEnd) {
-    const auto before = Encoded(Numbered(1000));
-    const auto file = Encoded(Numbered(-5000));
-    for (int64_t size : {0, 3, 4, 10, 12, 139, 140}) {
-        SCOPED_TRACE(size);
-        SaveRecord record = Numbered(1000);
-        DecodeSaveRecord(file.data(), size, record);
-        const auto after = Encoded(record);
-        for (int i = 0; i < SaveRecordSize; ++i) ASSERT_EQ(after[i], i < size ? file[i] : before[i]) << "byte " << i;
+// A file cut short or naming a level below 1 is no save: loading it
+// changes nothing, so the menu's load game does nothing.
+TEST_F(SaveSlot, AFileThatIsNoSaveIsNotLoaded) {
+    struct Case {
+        size_t size;
+        int32_t level;
+        int loaded;
+    };
+    const Case cases[] = {{0, 7, 0}, {10, 7, 0}, {139, 7, 0}, {140, 0, 0}, {140, -3, 0}, {140, 1, 1}, {141, 7, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " bytes, level " + std::to_string(c.level));
+        SaveRecord saved = Numbered(7);
+        saved.level = c.level;
+        auto file = Encoded(saved);
+        std::string bytes(file.begin(), file.end());
+        bytes.resize(c.size, 'x');
+        WriteFile(SaveFile(), bytes);
+        saveRecord = Numbered(1000);
+        game.levelNumber = 4;
+        game.subLevelNumber = 1;
+        EXPECT_EQ(LoadGame(), c.loaded);
+        EXPECT_EQ(game.levelNumber, c.loaded ? c.level : 4);
+        EXPECT_EQ(Encoded(saveRecord), Encoded(c.loaded ? saved : Numbered(1000)));
     }
-}
-
-TEST_F(SaveSlot, LoadingAShortFileTakesWhatItHolds) {
-    const SaveRecord saved = Numbered(7);
-    const auto file = Encoded(saved);
-    WriteFile(SaveFile(), std::string(file.begin(), file.begin() + 10));
-    saveRecord = Numbered(1000);
-    const auto before = Encoded(saveRecord);
-    ASSERT_EQ(LoadGame(), 1);
-    EXPECT_EQ(game.levelNumber, saved.level);
-    EXPECT_EQ(game.subLevelNumber, saved.subLevel);
-    const auto after = Encoded(saveRecord);
-    EXPECT_TRUE(std::equal(after.begin(), after.begin() + 10, file.begin()));
-    EXPECT_TRUE(std::equal(after.begin() + 10, after.end(), before.begin() + 10));
 }
 
 TEST_F(SaveSlot, LoadingWithoutASaveFileChangesNothing) {

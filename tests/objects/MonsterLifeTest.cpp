@@ -57,6 +57,13 @@ TEST_F(MonsterLifeTest, AKeyIsDroppedAnywhereOtherDropsOnlyIntoEmptyDryCells) {
         {'a', 40, '.', 'i', 'i'},
         {'a', 0, '.', BlankCode, BlankCode},
         {'q', 40, '.', BlankCode, BlankCode},  // names nothing
+        // Names something that may not lie in the thing map.
+        {'M', 40, '.', BlankCode, BlankCode},  // the player: its use of the cell ahead would find itself
+        {'m', 40, '.', BlankCode, BlankCode},
+        {'W', 40, '.', BlankCode, BlankCode},
+        {'D', 40, '.', BlankCode, BlankCode},
+        {'l', 40, '.', BlankCode, BlankCode},
+        {'9', 40, '.', BlankCode, BlankCode},
     };
     for (const Case& c : cases) {
         const std::string monsterRow = std::string(".") + c.floor + ".";

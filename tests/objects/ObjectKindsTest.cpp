@@ -98,11 +98,9 @@ TEST_F(ObjectKindsTest, StationaryMonsterAndItsText) {
     EXPECT_EQ(monster.dormant, 0);
     EXPECT_EQ(monster.chase.patrol, 0);
     EXPECT_EQ(monster.wanderPeriod, 5);
-    // The text runs to the end of the line, its leading blank included.
+    // The text that ends the line is not used, however long it is.
     const std::string line = "[Game Ini]\nLevel Width=1\nLevel Length=1\nCell Side=256\n[Game Object]\nSprite=THING 0\nFlic=ANIM\ns 9 24 1 300 0 0 0 9 ANIM ANIM a b 30 100 x 0 0 5 _ 0 1 ";
-    EXPECT_EQ(LoadText(line + std::string(38, 't') + "\n"), "");
-    EXPECT_NE(LoadText(line + std::string(39, 't') + "\n").find(": the monster's text longer than 39 characters"),
-              std::string::npos);
+    for (int length : {38, 39, 200}) EXPECT_EQ(LoadText(line + std::string(length, 't') + "\n"), "") << length;
 }
 
 TEST_F(ObjectKindsTest, WeaponRegistersInItsSlot) {
@@ -124,6 +122,9 @@ TEST_F(ObjectKindsTest, ItemMessageKeepsItsLeadingBlanks) {
     EXPECT_STREQ(item.message, "  First aid");
     auto& full = Read<Item>("Sprite=THING 0\nj 3 24 1 0 0 99 1 " + std::string(38, 'x') + "\n", 'j');
     EXPECT_EQ(std::string(full.message), " " + std::string(38, 'x'));
+    // A longer message is cut to its first 39 characters, the blank included.
+    auto& cut = Read<Item>("Sprite=THING 0\nk 3 24 1 0 0 99 1 " + std::string(38, 'y') + "z and more\n", 'k');
+    EXPECT_EQ(std::string(cut.message), " " + std::string(38, 'y'));
 }
 
 TEST_F(ObjectKindsTest, ProjectileMovesForwardAndMayHurtItsOwnKind) {

@@ -207,5 +207,51 @@ TEST_F(ProjectileFlightTest, OnlyAWallHitSoundsAndTheSoundStopsWhenTheCloneIsFre
     }
 }
 
+// A level without walls round it: a shot that flies past the border is
+// freed at once, however fast it goes, instead of flying on for ever.
+TEST_F(ProjectileFlightTest, AShotThatLeavesTheMapIsFreed) {
+    struct Case {
+        int16_t heading;
+        int32_t step;
+        int steps;  // steps it takes to leave
+    };
+    const Case cases[] = {{0, -300, 9}, {180, -300, 2}, {90, -300, 2}, {0, -2000000000, 1}, {270, -2000000000, 1}};
+    for (const Case& c : cases) {
+        Maps(1, "   ", "...");
+        Projectile& shot = Shot(Launch('1', 0, 0, 300, c.heading));
+        shot.placement.step = c.step;
+        Steps(c.steps - 1);
+        EXPECT_FALSE(shot.flags & FlagFree) << c.heading << " " << c.step;
+        step();
+        EXPECT_TRUE(shot.flags & FlagFree) << c.heading << " " << c.step;
+        EXPECT_FALSE(shot.flags & FlagInFlight);
+        EXPECT_EQ(shot.exploding, 0) << "it hit nothing";
+        EXPECT_EQ(world->activeClones, 0);
+        EXPECT_EQ(shot.count(), 0) << "its flight has ended";
+    }
+}
+
+// On cells of 8 units the sub-steps are one unit long, too short to move a
+// shot heading 200 degrees at all: a speed of two billion still makes a
+// step of a bounded number of sub-steps.
+TEST_F(ProjectileFlightTest, AnAbsurdSpeedCannotMakeAStepEndless) {
+    ASSERT_EQ(SetUpText(LevelHead(1, 3, 8) + ActorRecords + "[TMap]\n \n \n \n[FCMap]\n.\n.\n.\n"), "");
+    const ThingWatch& watch = PlaceThing<ThingWatch>('r', {0, 1, 2});
+    const int32_t slot = AllocateObjectSlot(*world);
+    SetObjectSlot(*world, slot, Projectile::clone(Kind('1'), static_cast<char>(slot)).release());
+    Placement from;
+    from.x = 4;
+    from.z = 4;
+    from.y = -300;
+    from.heading = 200;
+    Shot(slot).launch(from, nullptr);
+    Shot(slot).placement.step = -2000000000;
+    step();
+    EXPECT_GT(watch.asked.size(), 0u);
+    EXPECT_LT(watch.asked.size(), 100000u);
+    EXPECT_EQ(Shot(slot).placement.x, 4) << "the shot did not move";
+    EXPECT_TRUE(Shot(slot).flags & FlagInFlight);
+}
+
 }  // namespace
 }  // namespace zttest

@@ -82,5 +82,19 @@ TEST_F(ProjectileSlotsTest, ABurstOfShotsFillsTheTableAndReusesFreedEntries) {
     EXPECT_EQ(world->activeClones, 0);
 }
 
+// The flags that mark shots in flight and finished shots are the game's
+// own: a level record that sets them has them taken off, so shots never
+// take the entry of a level object.
+TEST_F(ProjectileSlotsTest, LevelRecordsCannotPassForShots) {
+    const std::string records = ActorRecords + "Sprite=FLOOR 0\n! 12 5136 1 0 0 1000 CEIL FLOOR STEP STEP 0 0\n";
+    ASSERT_EQ(SetUpText(LevelHead(3, 1, Side) + records + "[TMap]\n  M\n[FCMap]\n!..\n"), "");
+    GameObject* liquid = Entry('!');
+    ASSERT_NE(liquid, nullptr);
+    EXPECT_EQ(liquid->flags, FlagPassable);
+    for (int i = 0; i < 40; ++i) Launch('1', 1, 0, 300, 90);
+    EXPECT_EQ(Entry('!'), liquid) << "the liquid keeps its entry";
+    EXPECT_EQ(liquid->kind, KindLiquidFloor);
+}
+
 }  // namespace
 }  // namespace zttest

@@ -1,5 +1,8 @@
 #include "platform/Profile.h"
 
+#include <sys/stat.h>
+
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
 using platform::GetProfileInt;
@@ -87,6 +90,25 @@ TEST_F(ProfileTest, WriteAddsKeySectionAndFile) {
 TEST_F(ProfileTest, WriteIntoAFolderFails) {
     std::filesystem::create_directory(dir.path() / "Zt.ini");
     EXPECT_FALSE(WriteProfileString("Zt", "Win", "6", file()));
+}
+
+// A write that cannot finish, and a file that is there but cannot be read
+// (which would otherwise be written anew with the one key), fail and leave
+// the file as it was.
+TEST_F(ProfileTest, AFailedWriteLeavesTheFileAsItWas) {
+    const std::string before = "[Zt]\r\nInstall=12\r\nWin=6\r\n";
+    write(before);
+    {
+        zttest::FileSizeLimit full(0);
+        EXPECT_FALSE(WriteProfileString("Zt", "Win", "9", file()));
+    }
+    EXPECT_EQ(read(), before);
+    EXPECT_EQ(zttest::FolderEntries(dir.path()), std::vector<std::string>{"Zt.ini"});
+
+    std::filesystem::remove(dir.path() / "Zt.ini");
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    EXPECT_FALSE(WriteProfileString("Zt", "Win", "9", file()));
+    EXPECT_EQ(std::filesystem::status(dir.path() / "Zt.ini").type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace

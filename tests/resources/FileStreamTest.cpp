@@ -2,6 +2,7 @@
 
 #include "resources/FileStream.h"
 #include "ResourcesTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 namespace zttest {
 namespace {
@@ -84,6 +85,35 @@ TEST_F(FileStreamTest, WrongModesAndMissingFilesRaiseTheirErrors) {
               "\nFile open error " + folder.folder() + "none.bin");
     EXPECT_EQ(FailureOf([&] { FileStream nowhere(folder.folder() + "no/such/dir.bin", StreamWriting); }),
               "\nFile open error " + folder.folder() + "no/such/dir.bin");
+}
+
+// What a stream writes replaces the old file only when all of it was
+// written: a write that fails raises its error and leaves the old file
+// byte for byte, with nothing else left beside it.
+TEST_F(FileStreamTest, AFailedWriteLeavesTheOldFile) {
+    struct Case {
+        int64_t size;
+        const char* error;
+    };
+    const std::string path = folder.folder() + "ZT.SAV";
+    for (const Case& c : {Case{140, "\nFile write error"}, Case{StreamPieceSize + 1, "\nWrite error!"}}) {
+        SCOPED_TRACE(c.size);
+        WriteFile(path, "old save");
+        const std::vector<uint8_t> bytes(static_cast<size_t>(c.size), 7);
+        {
+            FileSizeLimit full(0);
+            EXPECT_EQ(FailureOf([&] {
+                          FileStream file(path, StreamWriting);
+                          file.write(bytes.data(), c.size);
+                          file.close();
+                      }),
+                      c.error);
+            FileStream kept(path, StreamWriting);
+            EXPECT_EQ(FailureOf([&] { kept.write(bytes.data(), c.size); }), c.error);
+        }  // the stream that failed goes without replacing anything
+        EXPECT_EQ(ReadFile(path), "old save");
+        EXPECT_EQ(FolderEntries(folder.path()), std::vector<std::string>{"ZT.SAV"});
+    }
 }
 
 TEST_F(FileStreamTest, CloseAllowsReopeningAndWritingTruncates) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "graphics/WideVectors.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -30,6 +31,8 @@ private:
 
 void WriteFile(const std::filesystem::path& path, const std::string& content);
 std::string ReadFile(const std::filesystem::path& path);
+// The names of what a folder holds, sorted.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
 
 // Installs a new headless platform, resets the process-wide game state and
 // hands the platform to the test.

@@ -169,7 +169,6 @@ TEST_F(LevelReaderTest, MalformedFilesAreRefusedWithFileAndLine) {
         {"[Palette]\nPalette=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456\n", at(2) + "palette name longer than 31 characters"},
         {"[Light]\nLight=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456\n", at(2) + "light name longer than 31 characters"},
         {"[Game Object]\nSprite=WALL\n", at(2) + "\"Sprite\" line without its number"},
-        {head + "i 3 24 1 0 0 1 2 " + std::string(40, 'm') + "\n", at(headLines + 1) + "the item's message longer than 39 characters"},
         {head + "t 13 16 1 0 0 100 CEIL FLOOR STEP STEP x 0 " + std::string(255, 'a') + "\n",
          at(headLines + 1) + "the spawn list longer than 254 characters"},
         {head + "w 10 24 1 0 0 10 1 50 5 gun\n", at(headLines + 1) + "weapon slot 10 is not 0..9"},

@@ -31,8 +31,8 @@ inline Bytes EightViews() {
     return StoredFlicBytes(45, 1, stored);
 }
 
-inline Bytes LevelLibraryBytes() {
-    const std::vector<LibraryItem> items = {
+inline std::vector<LibraryItem> LevelLibraryItems() {
+    return {
         {"WALL", Picture(64, 64, 0x1111)},
         {"FLOOR", Picture(32, 32, 0x2222)},
         {"CEIL", Picture(32, 32, 0x3333)},
@@ -49,7 +49,8 @@ inline Bytes LevelLibraryBytes() {
         {"SHORTPAL", Bytes(100, 0)},
         {"LIGHT", Bytes(static_cast<size_t>(LightResourceBytes), 7)},
     };
-    return LibraryFileBytes(items);
 }
+
+inline Bytes LevelLibraryBytes() { return LibraryFileBytes(LevelLibraryItems()); }
 
 }  // namespace zttest

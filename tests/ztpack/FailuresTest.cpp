@@ -66,8 +66,9 @@ TEST_F(FailuresTest, BuildStopsAtTheFirstBadLine) {
 }
 
 // A PNG whose header claims width x height over the pixels of a 2 x 2
-// picture: a file of about seventy bytes.
-std::string ClaimingPng(const std::string& path, uint32_t width, uint32_t height) {
+// picture: a file of about seventy bytes, or of `fileBytes` with bytes
+// after its end.
+std::string ClaimingPng(const std::string& path, uint32_t width, uint32_t height, size_t fileBytes = 0) {
     EXPECT_EQ(WritePng(path, BlankImage(2, 2, 0x102030FF)), "");
     std::string bytes = ReadFile(path);
     const auto put = [&](size_t at, uint32_t value) {
@@ -76,6 +77,7 @@ std::string ClaimingPng(const std::string& path, uint32_t width, uint32_t height
     put(16, width);  // the header chunk: length, "IHDR", width, height, ..., checksum at 29
     put(20, height);
     put(29, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17)));
+    if (bytes.size() < fileBytes) bytes.resize(fileBytes, '\0');
     WriteFile(path, bytes);
     return path;
 }
@@ -85,17 +87,21 @@ std::string ClaimingPng(const std::string& path, uint32_t width, uint32_t height
 TEST_F(FailuresTest, APictureIsRefusedFromItsHeaderWhenItCannotBeWhatItClaims) {
     const struct {
         uint32_t width, height;
+        size_t fileBytes;
         const char* says;
     } cases[] = {
-        {1000000, 1000000, "picture too large"},
-        {40000, 1, "picture too large"},
-        {32767, 32767, "Not enough image data"},  // 4 GB of pixels from seventy bytes
-        {1000, 100000, "picture too large"},
+        {1000000, 1000000, 0, "picture too large"},
+        {40000, 1, 0, "picture too large"},
+        {32767, 32767, 0, "picture too large"},       // 4 GB of pixels from seventy bytes
+        {32767, 32767, 130000, "picture too large"},  // a file that could hold them at one bit a pixel
+        {9000, 9000, 20000, "picture too large"},
+        {8000, 8000, 0, "Not enough image data"},
+        {1000, 100000, 0, "picture too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         RgbaImage image;
-        EXPECT_EQ(ReadPng(ClaimingPng(Path("claims.png"), c.width, c.height), image, 32767), c.says);
+        EXPECT_EQ(ReadPng(ClaimingPng(Path("claims.png"), c.width, c.height, c.fileBytes), image, 32767), c.says);
         EXPECT_EQ(image.rgba.capacity(), 0u);
     }
     RgbaImage image;
@@ -147,6 +153,19 @@ TEST_F(FailuresTest, CheckNamesEveryBadEntry) {
               "5\tlight\tlight\tBAD: the first shade row is not the palette itself\n"
               "6\tpalette\tpal\tok\n");
     EXPECT_EQ(run.err, "ztpack: 4 of 7 entries are bad\n");
+}
+
+// A sequence of one frame 32767 pixels wide and none high, claiming 32767
+// frames a view: a thirty-byte entry whose sheet, a column for every
+// claimed frame, would take 4 GB. The sheet shows the frames there are.
+TEST_F(FailuresTest, ASequenceIsShownWithNoMoreColumnsThanItHasFrames) {
+    const Bytes wide = StoredFlicBytes(0, 32767, {{1, 0, 0, StoredSpriteBytes(32767, 0, 0, {})}});
+    ToolRun run = Run({"export", LibraryOf({{"wide", wide}}), "wide", Path("wide.png")});
+    ASSERT_EQ(run.code, 0) << run.err;
+    RgbaImage sheet;
+    ASSERT_EQ(ReadPng(Path("wide.png"), sheet), "");
+    EXPECT_EQ(sheet.width, 32767);
+    EXPECT_EQ(sheet.height, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "EntryKind.h"
 #include "LibraryEntries.h"
 #include "PixelCodec.h"
+#include "ToolError.h"
 
 RgbaImage SpriteImage(const Sprite& sprite) {
     RgbaImage image = BlankImage(sprite.width, sprite.height, 0);
@@ -20,9 +21,13 @@ RgbaImage FlicImage(const Flic& flic) {
         cellWidth = std::max<int>(cellWidth, flic.frames[i].sprite->width);
         cellHeight = std::max<int>(cellHeight, flic.frames[i].sprite->height);
     }
-    const int perRow = std::max<int>(flic.framesPerDirection, 1);
+    // A row for each view, never wider than the frames there are.
+    const int perRow = std::clamp<int>(flic.framesPerDirection, 1, std::max<int>(flic.count, 1));
     const int rows = (flic.count + perRow - 1) / perRow;
-    RgbaImage sheet = BlankImage(cellWidth * perRow, cellHeight * std::max(rows, 1), 0);
+    const int64_t sheetWidth = int64_t{cellWidth} * perRow;
+    const int64_t sheetHeight = int64_t{cellHeight} * std::max(rows, 1);
+    if (sheetWidth * sheetHeight > MaxImagePixels) Fail("sequence too large to show as one picture");
+    RgbaImage sheet = BlankImage(static_cast<int>(sheetWidth), static_cast<int>(sheetHeight), 0);
     for (int i = 0; i < flic.count; ++i)
         Paste(sheet, SpriteImage(*flic.frames[i].sprite), i % perRow * cellWidth, i / perRow * cellHeight);
     return sheet;

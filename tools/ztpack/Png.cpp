@@ -5,7 +5,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "ToolError.h"
+
 RgbaImage BlankImage(int width, int height, uint32_t rgba) {
+    if (width < 0 || height < 0 || int64_t{width} * height > MaxImagePixels)
+        Fail("picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels too large");
     RgbaImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
     for (size_t i = 0; i < image.rgba.size(); i += 4)
         for (int c = 0; c < 4; ++c) image.rgba[i + c] = static_cast<uint8_t>(rgba >> (24 - 8 * c));
@@ -29,6 +33,7 @@ bool FileCanHold(const std::string& path, const png_image& png) {
 // pixels; empty when it is not.
 std::string SizeProblem(const std::string& path, const png_image& png, uint32_t maxSide) {
     if (png.width > maxSide || png.height > maxSide) return "picture too large";
+    if (uint64_t{png.width} * png.height > MaxImagePixels) return "picture too large";
     if (!FileCanHold(path, png)) return "Not enough image data";
     return {};
 }

@@ -39,8 +39,11 @@ void HeadlessAudio::close() {
 SampleBuffer HeadlessAudio::create(const WaveFormat& format, const uint8_t* samples, uint32_t bytes) {
     if (!opened || refuseBuffers) return 0;
     const uint32_t bytesPerSecond = format.samplesPerSecond * format.channels * (format.bitsPerSample / 8u);
+    auto kept = std::make_shared<Samples>(bytes);
+    if (!kept->charge.held()) return 0;
+    kept->bytes.assign(samples, samples + bytes);
     const SampleBuffer buffer = next_++;
-    buffers[buffer] = Buffer{std::make_shared<const std::vector<uint8_t>>(samples, samples + bytes),
+    buffers[buffer] = Buffer{std::move(kept),
                              bytesPerSecond == 0 ? 0u : static_cast<uint32_t>(uint64_t{bytes} * 1000u / bytesPerSecond)};
     log.push_back(Line("create %ld ", static_cast<long>(buffer)) + std::to_string(format.samplesPerSecond) + "x" +
                   std::to_string(format.bitsPerSample) + "x" + std::to_string(format.channels) + " " + std::to_string(bytes));

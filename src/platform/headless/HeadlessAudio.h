@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/SampleCharge.h"
 
 namespace platform {
 
@@ -45,10 +46,16 @@ public:
     static constexpr int32_t NoSuchTrack = 2;
     static constexpr int32_t NotOpen = 3;
 
-    // The samples each buffer holds, as a card copies them (shared by
-    // duplicates, gone with the last buffer released), and its length.
+    // The samples each buffer holds, as a card copies them, charged to the
+    // budget of all samples (shared by duplicates, gone with the last buffer
+    // released), and its length.
+    struct Samples {
+        explicit Samples(uint32_t size) : charge(size) {}
+        SampleCharge charge;
+        std::vector<uint8_t> bytes;
+    };
     struct Buffer {
-        std::shared_ptr<const std::vector<uint8_t>> samples;
+        std::shared_ptr<const Samples> samples;
         uint32_t lengthMs;
         bool looped = false;
         bool playing = false;

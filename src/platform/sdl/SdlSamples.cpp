@@ -25,11 +25,12 @@ bool Playable(const WaveFormat& format) {
            format.samplesPerSecond <= HighestRate;
 }
 
-// The samples in the mixer's format; none when converting them would take
-// more memory than a sound may (a quarter of an hour or more of CD-quality
-// stereo).
+// The samples in the mixer's format, charged to the budget of all samples;
+// none when converting them would take more memory than a sound may (a
+// quarter of an hour or more of CD-quality stereo) or than the budget has
+// left.
 std::vector<uint8_t> ToMixer(const WaveFormat& format, const MixerFormat& mixer, const uint8_t* samples,
-                             uint32_t bytes) {
+                             uint32_t bytes, std::unique_ptr<SampleCharge>& charge) {
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB,
                           static_cast<Uint8>(format.channels), static_cast<int>(format.samplesPerSecond), mixer.format,
@@ -37,6 +38,8 @@ std::vector<uint8_t> ToMixer(const WaveFormat& format, const MixerFormat& mixer,
         return {};
     const uint64_t work = uint64_t{bytes} * static_cast<uint64_t>(std::max(cvt.len_mult, 1));
     if (work > LargestWork) return {};
+    charge = std::make_unique<SampleCharge>(work);
+    if (!charge->held()) return {};
     std::vector<uint8_t> memory(static_cast<size_t>(work));
     std::memcpy(memory.data(), samples, bytes);
     cvt.buf = memory.data();
@@ -56,14 +59,15 @@ std::shared_ptr<SdlSamples> SdlSamples::Convert(const WaveFormat& format, const 
     const uint32_t frameBytes = format.channels * format.bitsPerSample / 8u;
     const uint32_t whole = bytes - bytes % frameBytes;
     if (whole == 0) return nullptr;
-    std::vector<uint8_t> converted = ToMixer(format, mixer, samples, whole);
+    std::unique_ptr<SampleCharge> charge;
+    std::vector<uint8_t> converted = ToMixer(format, mixer, samples, whole, charge);
     if (converted.empty()) return nullptr;
-    std::shared_ptr<SdlSamples> made(new SdlSamples(std::move(converted)));
+    std::shared_ptr<SdlSamples> made(new SdlSamples(std::move(converted), std::move(charge)));
     return made->chunk_ != nullptr ? made : nullptr;
 }
 
-SdlSamples::SdlSamples(std::vector<uint8_t> memory)
-    : memory_(std::move(memory)), chunk_(Mix_QuickLoad_RAW(memory_.data(), static_cast<Uint32>(memory_.size()))) {}
+SdlSamples::SdlSamples(std::vector<uint8_t> memory, std::unique_ptr<SampleCharge> charge)
+    : charge_(std::move(charge)), memory_(std::move(memory)), chunk_(Mix_QuickLoad_RAW(memory_.data(), static_cast<Uint32>(memory_.size()))) {}
 
 // Freeing the chunk stops every channel still playing it.
 SdlSamples::~SdlSamples() {
