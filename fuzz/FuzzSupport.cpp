@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <random>
 
 #include "LibraryEntries.h"
 #include "game/DemoCommands.h"
@@ -25,9 +24,27 @@ std::filesystem::path TemporaryBase() {
     return std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
 }
 
-// The run's folder, removed with everything in it when the run ends.
+constexpr char FolderPrefix[] = "zt-fuzz-run-";
+
+// A run that ends without its clean-up (a crash, a job of -fork) leaves its
+// folder behind; the next run removes those whose process is gone.
+void RemoveFoldersOfEndedRuns(const std::filesystem::path& base) {
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(base, error); !error && entry != std::filesystem::directory_iterator();
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.rfind(FolderPrefix, 0) != 0) continue;
+        std::error_code ignored;
+        if (!std::filesystem::exists("/proc/" + name.substr(sizeof FolderPrefix - 1), ignored))
+            std::filesystem::remove_all(entry->path(), ignored);
+    }
+}
+
+// The run's folder, named after the run's process and removed with
+// everything in it when the run ends.
 struct RunFolder {
-    RunFolder() : path(TemporaryBase() / ("zt-fuzz-" + std::to_string(std::random_device{}()))) {
+    RunFolder() : path(TemporaryBase() / (FolderPrefix + std::filesystem::read_symlink("/proc/self").string())) {
+        RemoveFoldersOfEndedRuns(path.parent_path());
         std::filesystem::create_directories(path / "data");
     }
     ~RunFolder() {

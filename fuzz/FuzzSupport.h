@@ -11,8 +11,8 @@
 namespace zfuzz {
 
 // The folder for this run's files, with a data folder in it (made once,
-// in memory where the machine offers it, and removed when the run ends;
-// with a trailing '/').
+// in memory where the machine offers it, and removed when the run ends or,
+// after a crash, by a later run; with a trailing '/').
 const std::string& ScratchFolder();
 
 // Writes the bytes to the named file of the scratch folder; its path.
