@@ -7,7 +7,8 @@ CMAKE_ARGS ?=
 
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS  = WaveChunks TrackTable SaveRecord Level Library Settings Demo Manifest Png
+FUZZ_TARGETS ?= WaveChunks TrackTable SaveRecord Level Library Settings Demo Manifest Png LevelPlay \
+                LevelLibrary DemoBuffer MenuLoad ZtpackImport ZtpackLibrary
 
 .PHONY: all deps configure build play test test-asan soak bench data fuzz clean
 
@@ -57,11 +58,11 @@ bench: build
 	$(BUILD)/bin/bench_render
 	$(BUILD)/bin/bench_game
 
-# Every fuzz target for FUZZ_SECONDS, from the seeds under fuzz/seeds/ (the
-# corpus it grows stays in the fuzz build folder).
+# Every fuzz target (or those FUZZ_TARGETS names) for FUZZ_SECONDS, from the
+# seeds under fuzz/seeds/ (the corpus it grows stays in the fuzz build folder).
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZT_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(FUZZ_BUILD) --target fuzz_all
+	@cmake --build $(FUZZ_BUILD) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	@for target in $(FUZZ_TARGETS); do \
 		mkdir -p $(FUZZ_BUILD)/corpus/$$target; \
 		$(FUZZ_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \

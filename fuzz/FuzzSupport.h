@@ -10,12 +10,14 @@
 
 namespace zfuzz {
 
-// The folder for this run's files, with a data folder in it (made once;
-// with a trailing '/').
+// The folder for this run's files, with a data folder in it (made once,
+// in memory where the machine offers it, and removed when the run ends or,
+// after a crash, by a later run; with a trailing '/').
 const std::string& ScratchFolder();
 
 // Writes the bytes to the named file of the scratch folder; its path.
 std::string WriteScratch(const std::string& name, const uint8_t* data, size_t size);
+std::string WriteScratchText(const std::string& name, const std::string& bytes);
 
 // Runs `work` with the headless machine and a clean game state; the
 // game's own failures end it quietly.
@@ -23,9 +25,15 @@ template <typename Work>
 void Quietly(Work work);
 
 // Makes the scratch folder a program folder (once): the game's own data,
-// its library with the arena's art added, and a level DEMO1 of a room, a
-// door, an imp and a crossbow; its settings play that level as demo 1.
+// its library with the arena's art and the tests' small level library
+// added, and a level DEMO1 of a room, a door, an imp and a crossbow; its
+// settings play that level as demo 1.
 void PrepareArenaRoot();
+
+// Writes demo 1's command file (data/rec1.cmd): the first `most` whole
+// little-endian words of `bytes`, then the end command unless they fill
+// the demo's whole buffer.
+void WriteDemoWords(const std::string& bytes, size_t most);
 
 void InstallMachine();
 void ResetState();

@@ -25,10 +25,6 @@ void WriteFixtures() {
 
 }  // namespace
 
-void WriteScratchText(const std::string& name, const std::string& bytes) {
-    WriteScratch(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-}
-
 void BuildFromManifest(const std::string& manifest) {
     WriteFixtures();
     WriteScratchText("fuzz.manifest", manifest);

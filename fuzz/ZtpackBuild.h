@@ -10,7 +10,4 @@ namespace zfuzz {
 // Builds a library from `manifest` (the text of the manifest file).
 void BuildFromManifest(const std::string& manifest);
 
-// Writes the bytes as the named file of the scratch folder.
-void WriteScratchText(const std::string& name, const std::string& bytes);
-
 }  // namespace zfuzz

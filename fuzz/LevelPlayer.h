@@ -1,0 +1,28 @@
+#pragma once
+// A level of the scratch folder played as a demo is played: the game
+// start's objects with the sound system on (the headless sound card), the
+// level start, then frame after frame of the game's own frame (the logic
+// step, the view prepared and drawn, the demo's word for the player) until
+// the frame ends the level: at the end command, at the end of the demo's
+// buffer, or at the way out. A prompt is answered "no" once it is drawn.
+
+#include <cstdint>
+#include <string>
+
+namespace zfuzz {
+
+// How far the clock runs ahead before each frame: not at all draws every
+// logic step; three ticks leave two steps of three undrawn, as on a
+// machine that falls behind.
+constexpr uint32_t EveryStepDrawn = 0;
+constexpr uint32_t TwoStepsOfThreeUndrawn = 3 * 55;
+
+// Plays data/NAME.lv with data/rec1.cmd as its words, from the library
+// data/LIBRARY of the scratch folder.
+void PlayLevel(const std::string& name, const std::string& library, uint32_t aheadMs);
+
+// Writes `level` as data/PLAY.lv and the first few hundred of `words` as
+// demo 1's, and plays them with every step drawn.
+void PlayLevelText(const std::string& level, const std::string& words, const std::string& library);
+
+}  // namespace zfuzz
