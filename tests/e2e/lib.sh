@@ -2,6 +2,8 @@
 # program folder with its own copy of a built program, and waiting with a
 # time limit.
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/virtual-screen.sh"
+
 # ZT_E2E_SLOW=N stretches every pause and time limit N times (a build under
 # the sanitizers runs several times slower).
 slow=${ZT_E2E_SLOW:-1}
@@ -33,24 +35,6 @@ describe_game() {
 
 # game_process: the pid of the running game itself (under its time limit).
 game_process() { [ -n "${pid:-}" ] && pgrep -P "$pid" | head -n 1 | grep .; }
-
-# start_display: a virtual screen of this script's own. The server picks a
-# free display number itself and writes it once it takes connections, so
-# tests started side by side never race for a number or share a screen.
-start_display() {
-  local said i
-  said=$(mktemp /tmp/zt-e2e-display-XXXXXX)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$said" 2>/dev/null & xvfb=$!
-  for ((i = 0; i < 300; i++)); do
-    grep -q '[0-9]' "$said" && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  DISPLAY=:$(tr -dc 0-9 < "$said")
-  export DISPLAY
-  rm -f "$said"
-  [ "$DISPLAY" != ":" ] || fail "the virtual screen did not start"
-}
 
 # make_game_folder PROGRAM [SETTINGS]: prints the folder; the program is
 # copied (not linked) so that its own folder is the temporary one, and the
@@ -109,7 +93,7 @@ cleanup() {
   local folder=$1; shift
   for p in "$@"; do pkill -KILL -P "$p" 2>/dev/null; kill -9 "$p" 2>/dev/null; done
   rm -rf "$folder"
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  stop_virtual_screen
 }
 
 # start_game PROGRAM SETTINGS [PREPARE]: sets $game to a new program folder
@@ -120,7 +104,7 @@ start_game() {
   game=$(make_game_folder "$1" "$2")
   pid=
   trap 'cleanup "$game" $pid' EXIT
-  start_display
+  start_virtual_screen || fail "the virtual screen did not start"
   if [ -n "${3:-}" ]; then "$3" "$game" || fail "cannot prepare the game folder"; fi
   export XDG_RUNTIME_DIR=$game/run
   # The time limit makes sure no game outlives its test, whatever ends it.

@@ -9,18 +9,16 @@ set -euo pipefail
 
 setup_program=$(realpath "$1")
 
-for tool in xvfb-run xdotool xprop xwininfo; do
+for tool in Xvfb xdotool xprop xwininfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
     fi
 done
 
-# Start again inside a private virtual display (the first free one from 180).
-if [ -z "${SETUP_E2E_INNER:-}" ]; then
-    exec timeout 100 xvfb-run -a --server-num=180 -s "-screen 0 1024x768x24" \
-        env SETUP_E2E_INNER=1 "$0" "$@"
-fi
+# A virtual screen of the test's own.
+. "$(dirname "$(realpath "$0")")/../support/virtual-screen.sh"
+start_virtual_screen || { echo "FAIL: the virtual screen did not start" >&2; exit 1; }
 
 # Under the leak checker, the font library's lifetime caches are not ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan-suppressions.txt"
@@ -30,6 +28,7 @@ dialog_pid=
 cleanup() {
     if [ -n "$dialog_pid" ]; then kill "$dialog_pid" 2>/dev/null || true; fi
     rm -rf "$work"
+    stop_virtual_screen
 }
 trap cleanup EXIT
 
