@@ -168,5 +168,19 @@ TEST_F(FailuresTest, ASequenceIsShownWithNoMoreColumnsThanItHasFrames) {
     EXPECT_EQ(sheet.height, 1);
 }
 
+// Pictures wider than the contact sheet, that cost a library only a few
+// bytes (no rows), no longer widen the whole sheet: they are cut at its
+// edge.
+TEST_F(FailuresTest, TheContactSheetStaysItsOwnWidth) {
+    const Bytes wide = StoredFlicBytes(0, 1, {{1, 0, 0, StoredSpriteBytes(32767, 0, 0, {})}});
+    const Bytes picture = StoredSpriteBytes(4, 4, 0, std::vector<uint16_t>(16, 7));
+    ToolRun run = Run({"export", LibraryOf({{"wide", wide}, {"small", picture}, {"wider", wide}}), "--sheet", Path("sheet.png")});
+    ASSERT_EQ(run.code, 0) << run.err;
+    RgbaImage sheet;
+    ASSERT_EQ(ReadPng(Path("sheet.png"), sheet), "");
+    EXPECT_LE(sheet.width, 1024);
+    EXPECT_GT(sheet.height, 3 * 16) << "three rows of labels";
+}
+
 }  // namespace
 }  // namespace zttest

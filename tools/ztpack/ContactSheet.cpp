@@ -27,7 +27,8 @@ struct Cell {
 std::pair<int, int> Place(std::vector<Cell>& cells) {
     int x = Gap, y = Gap, rowHeight = 0, width = Gap;
     for (Cell& cell : cells) {
-        const int w = std::max(cell.picture.width, MinCellWidth);
+        // A picture wider than the sheet is shown cut at its edge.
+        const int w = std::clamp(cell.picture.width, MinCellWidth, SheetWidth - 2 * Gap);
         if (x > Gap && x + w + Gap > SheetWidth) {
             x = Gap;
             y += rowHeight + Gap;

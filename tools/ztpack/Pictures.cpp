@@ -41,8 +41,10 @@ std::optional<RgbaImage> EntryPicture(ResourceLibrary& library, int32_t index) {
 }
 
 void Paste(RgbaImage& sheet, const RgbaImage& picture, int x, int y) {
-    for (int py = 0; py < picture.height; ++py) {
-        for (int px = 0; px < picture.width; ++px) {
+    const int width = std::min(picture.width, sheet.width - x);
+    const int height = std::min(picture.height, sheet.height - y);
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
             const uint8_t* from = picture.at(px, py);
             uint8_t* to = sheet.at(x + px, y + py);
             const int alpha = from[3];

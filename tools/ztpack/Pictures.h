@@ -18,5 +18,6 @@ RgbaImage FlicImage(const Flic& flic);
 // The picture of a library entry that holds a sprite or a sequence.
 std::optional<RgbaImage> EntryPicture(ResourceLibrary& library, int32_t index);
 
-// Lays `picture` onto `sheet` at (x, y), blending by its alpha.
+// Lays `picture` onto `sheet` at (x, y), blending by its alpha; what falls
+// past the sheet's right or bottom edge is left out.
 void Paste(RgbaImage& sheet, const RgbaImage& picture, int x, int y);
