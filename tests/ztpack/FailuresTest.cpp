@@ -155,24 +155,39 @@ TEST_F(FailuresTest, CheckNamesEveryBadEntry) {
     EXPECT_EQ(run.err, "ztpack: 4 of 7 entries are bad\n");
 }
 
-// A sequence of one frame 32767 pixels wide and none high, claiming 32767
-// frames a view: a thirty-byte entry whose sheet, a column for every
-// claimed frame, would take 4 GB. The sheet shows the frames there are.
-TEST_F(FailuresTest, ASequenceIsShownWithNoMoreColumnsThanItHasFrames) {
-    const Bytes wide = StoredFlicBytes(0, 32767, {{1, 0, 0, StoredSpriteBytes(32767, 0, 0, {})}});
-    ToolRun run = Run({"export", LibraryOf({{"wide", wide}}), "wide", Path("wide.png")});
-    ASSERT_EQ(run.code, 0) << run.err;
-    RgbaImage sheet;
-    ASSERT_EQ(ReadPng(Path("wide.png"), sheet), "");
-    EXPECT_EQ(sheet.width, 32767);
-    EXPECT_EQ(sheet.height, 1);
+// Sequences whose sheets, a cell as large as the largest frame in a column
+// for every claimed frame, would be far larger than their bytes: one
+// frame 32767 pixels wide and none high claiming 32767 frames a view (a
+// thirty-byte entry whose sheet would take 4 GB), and a frame 2 x 64 next
+// to one 30000 wide and none high. The sheet shows the frames there are,
+// sized by the frames that have pixels.
+TEST_F(FailuresTest, ASequenceSheetIsSizedByTheFramesItHas) {
+    struct Case {
+        const char* name;
+        Bytes flic;
+        int width, height;
+    };
+    const Bytes tall = StoredSpriteBytes(2, 64, 0, std::vector<uint16_t>(128, 7));
+    const Case cases[] = {
+        {"claims", StoredFlicBytes(0, 32767, {{1, 0, 0, StoredSpriteBytes(32767, 0, 0, {})}}), 1, 1},
+        {"mixed", StoredFlicBytes(0, 2, {{1, 0, 0, tall}, {1, 0, 0, StoredSpriteBytes(30000, 0, 0, {})}}), 4, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolRun run = Run({"export", LibraryOf({{c.name, c.flic}}), c.name, Path("sheet.png")});
+        ASSERT_EQ(run.code, 0) << run.err;
+        RgbaImage sheet;
+        ASSERT_EQ(ReadPng(Path("sheet.png"), sheet), "");
+        EXPECT_EQ(sheet.width, c.width);
+        EXPECT_EQ(sheet.height, c.height);
+    }
 }
 
 // Pictures wider than the contact sheet, that cost a library only a few
 // bytes (no rows), no longer widen the whole sheet: they are cut at its
 // edge.
 TEST_F(FailuresTest, TheContactSheetStaysItsOwnWidth) {
-    const Bytes wide = StoredFlicBytes(0, 1, {{1, 0, 0, StoredSpriteBytes(32767, 0, 0, {})}});
+    const Bytes wide = StoredSpriteBytes(32767, 0, 0, {});
     const Bytes picture = StoredSpriteBytes(4, 4, 0, std::vector<uint16_t>(16, 7));
     ToolRun run = Run({"export", LibraryOf({{"wide", wide}, {"small", picture}, {"wider", wide}}), "--sheet", Path("sheet.png")});
     ASSERT_EQ(run.code, 0) << run.err;

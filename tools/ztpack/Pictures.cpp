@@ -16,10 +16,14 @@ RgbaImage SpriteImage(const Sprite& sprite) {
 }
 
 RgbaImage FlicImage(const Flic& flic) {
+    // Every cell is as large as the largest frame; a frame without pixels
+    // (no rows or no columns, a few bytes of any size) sizes nothing.
     int cellWidth = 1, cellHeight = 1;
     for (int i = 0; i < flic.count; ++i) {
-        cellWidth = std::max<int>(cellWidth, flic.frames[i].sprite->width);
-        cellHeight = std::max<int>(cellHeight, flic.frames[i].sprite->height);
+        const Sprite& frame = *flic.frames[i].sprite;
+        if (frame.width <= 0 || frame.height <= 0) continue;
+        cellWidth = std::max<int>(cellWidth, frame.width);
+        cellHeight = std::max<int>(cellHeight, frame.height);
     }
     // A row for each view, never wider than the frames there are.
     const int perRow = std::clamp<int>(flic.framesPerDirection, 1, std::max<int>(flic.count, 1));
