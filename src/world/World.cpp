@@ -23,7 +23,7 @@ int32_t World::cellOf(int32_t column, int32_t row) const {
 int32_t World::cellAt(int32_t x, int32_t z) const { return cellOf(x / cellSide, z / cellSide); }
 
 bool World::contains(int32_t x, int32_t z) const {
-    return x >= 0 && z >= 0 && int64_t{x} < int64_t{width} * cellSide && int64_t{z} < int64_t{length} * cellSide;
+    return x >= 0 && z >= 0 && x < width * cellSide && z < length * cellSide;
 }
 
 void ReleaseWorld(World& world) {

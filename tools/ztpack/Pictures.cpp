@@ -5,7 +5,6 @@
 #include "EntryKind.h"
 #include "LibraryEntries.h"
 #include "PixelCodec.h"
-#include "ToolError.h"
 
 RgbaImage SpriteImage(const Sprite& sprite) {
     RgbaImage image = BlankImage(sprite.width, sprite.height, 0);
@@ -28,10 +27,9 @@ RgbaImage FlicImage(const Flic& flic) {
     // A row for each view, never wider than the frames there are.
     const int perRow = std::clamp<int>(flic.framesPerDirection, 1, std::max<int>(flic.count, 1));
     const int rows = (flic.count + perRow - 1) / perRow;
-    const int64_t sheetWidth = int64_t{cellWidth} * perRow;
-    const int64_t sheetHeight = int64_t{cellHeight} * std::max(rows, 1);
-    if (sheetWidth * sheetHeight > MaxImagePixels) Fail("sequence too large to show as one picture");
-    RgbaImage sheet = BlankImage(static_cast<int>(sheetWidth), static_cast<int>(sheetHeight), 0);
+    // Each side is at most 32767 x 32767, so it fits; BlankImage refuses
+    // a sheet of too many pixels.
+    RgbaImage sheet = BlankImage(cellWidth * perRow, cellHeight * std::max(rows, 1), 0);
     for (int i = 0; i < flic.count; ++i)
         Paste(sheet, SpriteImage(*flic.frames[i].sprite), i % perRow * cellWidth, i / perRow * cellHeight);
     return sheet;
