@@ -46,6 +46,10 @@ void SetViewSize(int32_t size) {
     render.viewRecord.viewSize = static_cast<int16_t>(std::clamp<int32_t>(size, MinimumViewSize, FullViewSize));
 }
 
+void SetStoredViewSize(int32_t size) {
+    render.viewRecord.viewSize = static_cast<int16_t>(std::clamp<int32_t>(size, 1, FullViewSize));
+}
+
 namespace {
 
 void StepViewSize(int32_t by) {

@@ -78,6 +78,11 @@ void ResetGameFlow();
 // The live view size becomes `size`, kept within 8..32.
 void SetViewSize(int32_t size);
 
+// A level start's copy of the "Win" setting: a stored size below 8 stays
+// until the first change; only what no view can have (below 1, above the
+// whole screen) is bounded.
+void SetStoredViewSize(int32_t size);
+
 // The bigger and smaller bits of the word: each changes the live view size
 // by one, clears the screen and keeps the "Win" setting in step.
 void ChangeViewSize(uint32_t word);

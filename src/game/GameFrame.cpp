@@ -150,16 +150,17 @@ void RunMessage(uint32_t word) {
     }
 }
 
-// The word for the player, the look, the view size and the exit key.
-void ApplyCommands(uint32_t word) {
+// The word for the player, the look, the view size and the exit key. The
+// player consumes what it takes: while it is dying, riding a teleport or
+// past the exit, nothing of the word is left for the rest.
+void ApplyCommands(uint32_t& word) {
     if (word & cmd::Weapon) {
         if (game.player != nullptr) game.player->selectWeapon(static_cast<int16_t>(word & 0xF));
         return;
     }
     if (game.player != nullptr) {
         game.player->placement.pitch = NormaliseAngle(render.look.pitch >> 1);
-        CommandWord commands = word;
-        game.player->interact(commands, nullptr);
+        game.player->interact(word, nullptr);
     }
     const int32_t lookStep = render.look.lookStep;
     if (word & cmd::LookDown) LookBy(-lookStep);
@@ -169,17 +170,20 @@ void ApplyCommands(uint32_t word) {
         if (render.look.horizonShift < 0) game.centringSpeed = lookStep;
     }
     ChangeViewSize(word);
-    if (word & cmd::Exit) {
+    // A replay does not ask: whoever watches it leaves with any key.
+    if ((word & cmd::Exit) && game.demoMode != DemoPlayback) {
         game.exitRequested = 1;
         ShowPrompt(MessageText(39));
     }
 }
 
 // A played demo replaces the word, a recorded one keeps it; -1 to go on.
+// Every step that runs is recorded, the one that asks to leave too: should
+// the player stay, the replay still runs step for step with the play.
 int32_t PlayOrRecord(uint32_t& word) {
     if (game.demoMode == DemoPlayback && !(word & cmd::Exit)) word = game.demo->next();
     if (word == DemoEndCommand) return FrameToTitle;
-    if (game.demoMode == DemoRecording && !(word & cmd::Exit) && game.demo->append(word) != 0) return FrameToMenu;
+    if (game.demoMode == DemoRecording && game.demo->append(word) != 0) return FrameToMenu;
     return -1;
 }
 

@@ -44,6 +44,7 @@ void ClearLevelFlags() {
     game.tint = 0;
     game.exitRequested = 0;
     game.levelFinished = 0;
+    status.dropPrompt();
     objects.killCount = 0;
     worldState.monsterTotal = 0;
     render.look.centre();
@@ -75,7 +76,7 @@ void BeginLevel(const std::string& levelFile, int32_t demoMode, int32_t /*loadFl
     ClearLevelFlags();
     FlushInput();
     game.demoMode = demoMode;
-    SetViewSize(config.viewSize);
+    SetStoredViewSize(config.viewSize);
     game.exitReached = 0;
     game.demo.reset();
     game.gameState = 1;

@@ -3,6 +3,7 @@
 #include "graphics/Bitmap.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/LayoutScale.h"
+#include "platform/Platform.h"
 #include "resources/ResourceGetters.h"
 #include "resources/Sprite.h"
 #include "shell/Commands.h"
@@ -59,6 +60,7 @@ void MenuDraw() {
 int32_t MenuChoice() {
     MenuDraw();
     const uint32_t word = ReadCommands();
+    menu.running = (word & cmd::Run) != 0 || platform::Get().capsLockOn();
     FlushInput();
     if (word == 0 || ((word & cmd::MouseMovement) && menu.keyClock.elapsed() < MouseKeyPause)) return 0;
     menu.keyClock.restart();

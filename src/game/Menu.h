@@ -25,6 +25,10 @@ struct MenuState {
     int32_t cursorX = 0, firstCursorY = 0;
     int32_t count = 0;
     int32_t selection = 0;
+    // Whether the last choice was made running: Shift held with it or Caps
+    // Lock on, as the word showed before the flush, or as the light shows
+    // (a flush clears the queue's Caps Lock toggle, not the light).
+    bool running = false;
     TStopwatch keyClock;
 
     void reset() { *this = MenuState{}; }

@@ -74,7 +74,7 @@ void TMenuScene::titleFrame() {
 void TMenuScene::menuFrame() {
     switch (MenuChoice()) {
         case ItemNewGame:
-            if (ReadCommands() & cmd::Run) {
+            if (menu.running) {
                 new TGameScene(application, NextDemoLevelFileName(), DemoRecording, 0);
                 return;
             }

@@ -79,6 +79,12 @@ struct StatusState {
     const char* promptText = nullptr;
 
     void reset() { *this = StatusState{}; }
+    // No prompt waits: a level starts free of the last one's.
+    void dropPrompt() {
+        promptState = PromptNone;
+        promptDrawn = 0;
+        promptText = nullptr;
+    }
 };
 
 extern StatusState status;

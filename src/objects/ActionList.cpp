@@ -57,6 +57,17 @@ void ActionList::dropCurrent() {
     if (count_ != 0) scheduler.keep = false;
 }
 
+namespace {
+
+void DropItself(ActionList& owner) { owner.dropCurrent(); }
+
+}  // namespace
+
+void ActionList::cancel(ActionCallback callback) {
+    for (int32_t j = 0; j < count_; ++j)
+        if (entries_[j].callback == callback) entries_[j] = TimedAction{0, 0, DropItself};
+}
+
 void setCurrentPeriod(int32_t ms) { scheduler.visiting[0].period = StepsOfMilliseconds(ms); }
 
 void ActionList::visit() {

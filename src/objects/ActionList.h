@@ -33,6 +33,9 @@ public:
     void schedule(ActionCallback callback, int32_t ms);
     // From inside a callback: the running entry is removed when it returns.
     void dropCurrent();
+    // The entries of `callback` run no more; they leave the list at its next
+    // visit (so a list being walked by the step keeps its shape).
+    void cancel(ActionCallback callback);
 
     int32_t count() const { return count_; }
     int32_t capacity() const { return capacity_; }

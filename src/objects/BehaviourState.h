@@ -29,6 +29,13 @@ public:
     // Shows frame 0 of the view and lets the frames run, counting from
     // frame `first` - 1.
     void startAnimation(int16_t first);
+    // The frames run no more (a spawn ends a death this way).
+    void cancelAnimation();
+    // The picture to draw from `angle`: the state's own, but while its
+    // first frame shows, that frame from the side the viewer sees. The
+    // first frame is taken from the view the state last looked at, and its
+    // width is the monster's radius; only the drawing follows the viewer.
+    Sprite* drawnPicture(int16_t angle) const;
     // Whether the last frame of the view is shown; a state without an
     // animation is always there.
     bool atLastFrame() const;
@@ -49,6 +56,7 @@ public:
     int32_t latch = 0;       // each state's one-shot flag
 
 private:
+    bool startShown_ = false;  // the first frame of startAnimation still shows
     void advanceFrame();
 };
 

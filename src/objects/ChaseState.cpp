@@ -35,12 +35,11 @@ void ChaseState::actStationary() {
 }
 
 // Walks its patrol heading, turning to look at the player after every
-// look ahead.
+// look ahead. Once it faces the player it turns about and walks on in the
+// same step.
 void ChaseState::actPatrolling() {
-    if (patrolTurned) {
-        if (!faceAndAttack()) monster->chaseTurn();
-        return;
-    }
+    if (patrolTurned && !faceAndAttack()) monster->chaseTurn();
+    if (patrolTurned) return;
     monster->turnToward(patrolHeading);
     latch = monster->wander();
     patrolTurned = monster->wanderCount == 0;

@@ -8,6 +8,7 @@
 Door::Door(ObjectRecord& record) : GameObject(record), savedFlags(flags), pictureCopy(*record.picture) {
     picture = &pictureCopy;
     frameIndex = 0;
+    frameTime = 0;  // the period of the opening and closing steps: every step
     shut(FlagPassable | FlagSeeThrough);
 }
 

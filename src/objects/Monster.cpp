@@ -14,7 +14,7 @@ constexpr int32_t EveryStep = 41;
 }  // namespace
 
 Monster::Monster(ObjectRecord& record)
-    : Actor(record), state(&idle), idle(*this), chase(*this), melee(*this), shoot(*this), death(*this) {
+    : Actor(record), state(&idle), idle(*this), chase(*this), melee(*this), shoot(*this), death(*this), startFlags(flags) {
     placement.radius = ActorRadius;
     objects.killCount = 0;
     objects.restartSpread();
@@ -65,7 +65,7 @@ Sprite* Monster::currentPicture() {
     if (state->picture != nullptr) picture = state->picture;
     if (picture == nullptr) RaiseError(MessageText(41), code);
     placement.radius = picture->width / 2 * scale;
-    return withDrawingFlags(picture);
+    return withDrawingFlags(state->picture != nullptr ? state->drawnPicture(ViewAngle(*this)) : picture);
 }
 
 GameObject* Monster::target() const {
@@ -84,12 +84,11 @@ void Monster::stepAction() {
     if (inactive) dropCurrent();
 }
 
-// The new state starts its animation from the side the player sees, not
-// from whatever side it last showed.
+// The new state starts its animation from the view it last looked at;
+// the drawing shows that first frame from the viewer's side.
 void Monster::switchTo(BehaviourState& next) {
     state->leave();
     state = &next;
-    if (state->flic != nullptr) state->viewAngle = ViewAngle(*this);
     state->enter();
 }
 

@@ -10,6 +10,8 @@
 #include "objects/Actor.h"
 #include "objects/MonsterStates.h"
 
+class World;
+
 class Monster : public Actor {
 public:
     explicit Monster(ObjectRecord& record);
@@ -94,7 +96,10 @@ public:
     int32_t inactive = 1;
 
 private:
+    const uint16_t startFlags;  // the record's flags; a body is passable only until a spawn
     void setUpStates();
+    // Before a spawn: no step, no dying, no mark on the map, no body.
+    void standDown(World& world);
     // The monster's timed action, every step once it is awake.
     void stepAction();
     // The object under "M", or none.

@@ -75,10 +75,23 @@ void Monster::spawn() {
         return;
     }
     World& world = *worldState.current;
+    standDown(world);
     placement = startPlacement;
     ++spawnCount;
     const int32_t cell = world.cellAt(placement.x, placement.z);
     if (IsFloorKind(world.objectIn(world.MovingMap, cell))) world.MovingMap[cell] = static_cast<uint8_t>(ownCode);
     hitPoints = startHitPoints;
     state = &idle;
+}
+
+// What the monster was doing ends before it starts again: an awake one
+// stops stepping (waking schedules its step anew), a dying one stops its
+// animation and leaves no mark where it fell, and a body is solid again.
+void Monster::standDown(World& world) {
+    cancel(ActionOf<Monster, &Monster::stepAction>);
+    inactive = 1;
+    death.cancelAnimation();
+    const int32_t cell = world.cellAt(placement.x, placement.z);
+    if (world.MovingMap[cell] == static_cast<uint8_t>(ownCode)) world.MovingMap[cell] = BlankCode;
+    flags = static_cast<uint16_t>((flags & ~FlagPassable) | (startFlags & FlagPassable));
 }

@@ -22,15 +22,16 @@ bool TakesNoCommands(Player& player, CommandWord commands) {
 }
 
 // The player uses whatever stands in the cell ahead, keys or not: doors
-// open as it walks up to them.
+// open as it walks up to them. Only the use reaches that cell: a hit, a
+// shot or a step of the player's own word is nothing to the wall ahead.
 void UseCellAhead(Player& player, CommandWord& commands) {
+    commands &= ~cmd::Use;
     World* world = worldState.current;
     if (world == nullptr) return;
-    commands |= cmd::Use;
     Placement probe = player.placement;
     probe.step = -world->cellSide;
-    if (GameObject* ahead = ObjectAhead(*world, probe, ThingGrid, false)) ahead->interact(commands, &player);
-    commands &= ~cmd::Use;
+    CommandWord use = cmd::Use;
+    if (GameObject* ahead = ObjectAhead(*world, probe, ThingGrid, false)) ahead->interact(use, &player);
 }
 
 int32_t DamageOf(const GameObject* source) {

@@ -6,7 +6,16 @@ void BehaviourState::startAnimation(int16_t first) {
     if (flic == nullptr) return;
     const FlicFrameInfo shown = frameInfo(flic, 0, viewAngle);
     picture = shown.sprite;
+    startShown_ = true;
     schedule(ActionOf<BehaviourState, &BehaviourState::advanceFrame>, shown.delay);
+}
+
+void BehaviourState::cancelAnimation() { cancel(ActionOf<BehaviourState, &BehaviourState::advanceFrame>); }
+
+Sprite* BehaviourState::drawnPicture(int16_t angle) const {
+    if (!startShown_ || flic == nullptr) return picture;
+    Sprite* side = frameInfo(flic, 0, angle).sprite;
+    return side != nullptr ? side : picture;
 }
 
 // The next frame of the view, the first again after the last (the call
@@ -20,6 +29,7 @@ void BehaviourState::advanceFrame() {
     if (next.sprite == nullptr) next = nextFrame(flic, viewAngle, frameIndex);
     if (next.sprite == nullptr) return;  // a view without frames
     picture = next.sprite;
+    startShown_ = false;
     setCurrentPeriod(next.delay);
 }
 

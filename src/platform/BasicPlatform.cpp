@@ -29,11 +29,15 @@ void BasicPlatform::clearQueuedKeys() {
     toggled_.fill(false);
 }
 
-void BasicPlatform::setCapsLockToggle(bool on) { toggled_[vk::CapsLock] = on; }
+void BasicPlatform::setCapsLockToggle(bool on) {
+    toggled_[vk::CapsLock] = on;
+    capsLockLight_ = on;
+}
 
 void BasicPlatform::keyEvent(int vk, bool down, bool repeat) {
     if (!InRange(vk)) return;
     int generic = vk::GenericModifier(vk);
+    if (vk == vk::CapsLock && down && !repeat && !held_[vk]) capsLockLight_ = !capsLockLight_;
     held_[vk] = down;
     if (down) pressedSinceQuery_[vk] = true;
     if (generic != 0) {

@@ -15,6 +15,7 @@ public:
     bool keyHeld(int vk) override;
     bool keyQueued(int vk) override;
     void clearQueuedKeys() override;
+    bool capsLockOn() override { return capsLockLight_; }
 
     bool peekMessage(Message& out) override;
     bool getMessage(Message& out) override;
@@ -30,7 +31,8 @@ public:
     // would (system-key messages for Alt, F10 and anything pressed with
     // Alt held).
     void keyEvent(int vk, bool down, bool repeat = false);
-    // The machine's Caps Lock light, as the queue sees it at start.
+    // The machine's Caps Lock light at start: the light, and the queue's
+    // toggle until the first flush.
     void setCapsLockToggle(bool on);
 
     Window window() const { return window_; }
@@ -50,6 +52,7 @@ private:
     std::array<bool, 256> pressedSinceQuery_{};
     std::array<bool, 256> queuedDown_{};
     std::array<bool, 256> toggled_{};
+    bool capsLockLight_ = false;
     std::deque<Message> queue_;
     Window window_ = 0;
     WindowProcedure procedure_ = nullptr;

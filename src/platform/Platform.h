@@ -89,6 +89,9 @@ public:
     // with every processed press; Caps Lock's toggle is its lock state.
     virtual bool keyQueued(int vk) = 0;
     virtual void clearQueuedKeys() = 0;
+    // The machine's Caps Lock light: flips with every press of the key and
+    // is not cleared with the queued keys.
+    virtual bool capsLockOn() = 0;
 
     // Messages. peekMessage looks without removing; getMessage removes the
     // next message (false when none waits). Processing a key message

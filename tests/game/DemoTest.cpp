@@ -14,6 +14,7 @@
 #include "main/headless/DemoRunner.h"
 #include "resources/LittleEndian.h"
 #include "resources/ResourcesState.h"
+#include "shell/Commands.h"
 #include "startup/Config.h"
 
 namespace zttest {
@@ -114,9 +115,37 @@ TEST_F(DemoTest, ARecordingEndedByEscapeAndEnterStoresItsWordsAndTheEndCommand) 
     ASSERT_EQ(words.size(), 16384u);
     const auto end = std::find(words.begin(), words.end(), DemoEndCommand);
     ASSERT_NE(end, words.end());
-    EXPECT_EQ(end - words.begin(), steps - 1) << "every step but the one that asked to leave";
+    EXPECT_EQ(end - words.begin(), steps) << "every step, the one that asked to leave too";
+    EXPECT_NE(*(end - 1) & cmd::Exit, 0u) << "the last step asked to leave";
     EXPECT_TRUE(std::all_of(end + 1, words.end(), [](uint32_t w) { return w == 0; }));
     EXPECT_TRUE(std::any_of(words.begin(), end, [](uint32_t w) { return w & 0x400; })) << "the walk is in it";
+}
+
+// New game chosen with Shift held, or with Caps Lock on (pressed before
+// in the menu, or held with Enter), records a demo; otherwise a game
+// starts.
+TEST_F(DemoTest, ShiftHeldOrCapsLockOnMakesNewGameARecording) {
+    struct Case {
+        const char* what;
+        const char* choice;
+        bool records;
+    };
+    const Case cases[] = {
+        {"Shift held", "down Shift\npress Return\nwait 4000\nup Shift\n", true},
+        {"Caps Lock on", "press CapsLock\nwait 300\npress Return\nwait 4000\n", true},
+        {"Caps Lock held", "down CapsLock\npress Return\nwait 300\nup CapsLock\nwait 4000\n", true},
+        {"Caps Lock on and off again", "press CapsLock\nwait 300\npress CapsLock\nwait 300\npress Return\nwait 4000\n",
+         false},
+        {"neither", "press Return\nwait 4000\n", false},
+    };
+    for (const Case& c : cases) {
+        PlayRoot root("MaxDemo=1\n");
+        root.level("DEMO1", TinyLevel);
+        const auto result = root.play(machine(), std::string("wait 300\npress Return\nwait 300\n") + c.choice + "wait 300\n");
+        ASSERT_EQ(result.code, 0) << c.what;
+        EXPECT_THAT(result.end(), HasSubstr("end scene=game")) << c.what;
+        EXPECT_EQ(result.with("prompt=\"Attempt").empty(), c.records) << c.what << ": recordings ask for no attempt";
+    }
 }
 
 TEST_F(DemoTest, AFullRecordingEndsTheLevelWithoutAnEndCommand) {
@@ -186,21 +215,57 @@ TEST_F(DemoTest, ReplaysEndInTheRecordingsOwnState) {
     ExpectReplaysMatch(machine(), root, 2, EndHash(second.end()));
 }
 
-// A damaged command file (found by fuzzing) that brings the played level
-// to a waiting prompt: the game would wait for a key, which ends a demo; a
-// replay, which presses none, ends there instead of waiting forever.
-TEST_F(DemoTest, AReplayEndsAtAPromptADamagedFileBringsUp) {
+// Escape asked to leave and the player stayed: the step that asked is in
+// the recording, so the replay keeps step with the play after it.
+TEST_F(DemoTest, ARecordingWithADeclinedExitReplaysStepForStep) {
     PlayRoot root("MaxDemo=1\n");
-    root.addResources(ArenaArt());
-    root.level("DEMO1", DoorAndImpLevel());
-    WriteFile(std::filesystem::path(root.path()) / "data" / "rec1.cmd",
-              ReadFile(std::string(ZT_FIXTURES) + "/demo/stalls-at-a-prompt.cmd"));
-    DemoRunOptions options;
-    options.root = root.path();
-    options.video = 0;
-    const DemoRunResult result = RunDemo(machine(), options);
-    ASSERT_EQ(result.code, 0) << result.failure;
-    EXPECT_LT(result.steps, 216u) << "ended before the file's end command";
+    root.level("DEMO1", root.read("data/LEVEL1.lv"));
+    const std::string walk = "hold Up 800\npress Escape\nwait 200\npress Control\nwait 300\n"
+                             "hold Up 600\nhold Left 300\nhold Up 900\nwait 400\n";
+    const auto recorded = root.play(machine(), std::string(StartRecording) + walk);
+    ASSERT_EQ(recorded.code, 0);
+    EXPECT_FALSE(recorded.with("prompt=\"EXIT?").empty()) << "the exit was asked";
+    EXPECT_THAT(recorded.end(), HasSubstr("end scene=game"));
+    ExpectReplaysMatch(machine(), root, 1, EndHash(recorded.end()));
+}
+
+// A replay presses no key, so it ends where a prompt would wait for one
+// (the game would take that key as the end of the demo): at the summary of
+// a demo that reaches the way out. The exit key in a recorded word asks
+// nothing in a replay: a damaged file with every bit set in one word
+// (found by fuzzing; it once stalled at "EXIT?") plays to its end command.
+TEST_F(DemoTest, AReplayEndsAtAPromptAndTheExitKeyAsksNone) {
+    struct Case {
+        const char* what;
+        std::string level;
+        std::string commands;
+        bool endsAtPrompt;
+        uint32_t steps;  // when it plays to its end command
+    };
+    std::string walkOut;
+    for (int i = 0; i < 40; ++i) walkOut += std::string("\x00\x04\x00\x00", 4);
+    walkOut += std::string(200 * 4, '\0') + std::string("\x00\x00\x00\x80", 4);
+    const Case cases[] = {
+        {"the way out", LevelText({"WWWWW", "W @ W", "W   W", "W M W", "WWWWW"}, std::vector<std::string>(5, "aaaaa")),
+         walkOut, true, 0},
+        {"every bit in one word", DoorAndImpLevel(), ReadFile(std::string(ZT_FIXTURES) + "/demo/stalls-at-a-prompt.cmd"),
+         false, 216},
+    };
+    for (const Case& c : cases) {
+        PlayRoot root("MaxDemo=1\n");
+        root.addResources(ArenaArt());
+        root.level("DEMO1", c.level);
+        WriteFile(std::filesystem::path(root.path()) / "data" / "rec1.cmd", c.commands);
+        DemoRunOptions options;
+        options.root = root.path();
+        options.video = 0;
+        const DemoRunResult result = RunDemo(machine(), options);
+        ASSERT_EQ(result.code, 0) << c.what << result.failure;
+        if (c.endsAtPrompt)
+            EXPECT_LT(result.steps, 240u) << c.what << ": ended before the file's end command";
+        else
+            EXPECT_EQ(result.steps, c.steps) << c.what;
+    }
 }
 
 // The game's own demos: their scripts played again record exactly the

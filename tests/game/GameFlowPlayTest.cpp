@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <regex>
 
 #include "PlayRoot.h"
@@ -68,6 +70,73 @@ TEST_F(GameFlowPlay, ADeclinedExitIsForgotten) {
     EXPECT_EQ(result.with("prompt=\"EXIT?\"").size(), 1u);
     EXPECT_EQ(result.with("prompt=\"PAUSE\"").size(), 1u);
     EXPECT_THAT(result.end(), HasSubstr("end scene=game")) << "Enter on the pause did not leave the level";
+}
+
+// R in the very frame that raises "Attempt 1" leaves for the title with
+// the prompt up; the next game must not find it still waiting: its own
+// opening frames run and ask for its own attempt.
+TEST_F(GameFlowPlay, ALevelStartsWithNoPromptWaitingEvenAfterRLeftOneUp) {
+    PlayRoot root;
+    for (int wait = 0; wait <= 400; wait += 20) {
+        const auto result = root.play(machine(), std::string(NewGame) + "wait " + std::to_string(wait) +
+                                                     "\npress R\nwait 300\n" + NewGame + "wait 600\n");
+        ASSERT_EQ(result.code, 0) << result.end();
+        const auto steps = result.with("level=1 ");
+        const auto second = std::find_if(steps.begin() + 1, steps.end(),
+                                          [](const std::string& line) { return TraceField(line, "step") == 1; });
+        if (second == steps.end() || (second - 1)->find("prompt=\"Attempt 1\"") == std::string::npos)
+            continue;  // R came before the prompt, or after it (and did nothing)
+        ASSERT_GE(steps.end() - second, 5) << "the second game runs without an extra Enter";
+        EXPECT_THAT(*(second + 4), HasSubstr("prompt=\"Attempt 1\""));
+        EXPECT_THAT(*second, HasSubstr("prompt=\"\""));
+        return;
+    }
+    FAIL() << "R never met the attempt prompt's frame";
+}
+
+// While the player dies, nothing of the word but use reaches the look or
+// the exit key: no "EXIT?" over a dead player, and the view stays tilted
+// all the way down.
+TEST_F(GameFlowPlay, WhileDyingOnlyUseActs) {
+    PlayRoot root("MaxLevel=3\n");
+    root.level("LEVEL1", DeadlySlime);
+    const auto result = root.play(machine(), std::string(NewGame) + PastAttempt +
+                                                 "hold Up 1200\nwait 600\nhold PageUp 300\npress Escape\nwait 300\n"
+                                                 "hold Home 200\nwait 200\npress Return\nwait 300\n");
+    ASSERT_EQ(result.code, 0) << result.end();
+    const auto dead = result.with("health=0 ");
+    ASSERT_GE(dead.size(), 20u);
+    long lowest = 0;
+    for (const std::string& line : dead) lowest = std::min(lowest, TraceField(line, "horizon"));
+    EXPECT_LT(lowest, 0);
+    for (auto line = dead.begin() + 10; line != dead.end(); ++line) {
+        EXPECT_EQ(TraceField(*line, "horizon"), lowest) << *line;
+        EXPECT_THAT(*line, HasSubstr("prompt=\"\"")) << *line;
+    }
+    EXPECT_FALSE(result.with("lives=4 ").empty()) << "use still brings the player back";
+}
+
+// A stored "Win" is kept until the view size changes; only sizes no view
+// can have are bounded for the view. One press of plus from 6 makes 8.
+TEST_F(GameFlowPlay, AStoredViewSizeIsKeptUntilItIsChanged) {
+    struct Case {
+        int stored;
+        const char* keys;
+        int written;
+    };
+    const Case cases[] = {{6, "", 6}, {6, "press Add\nwait 200\n", 8}, {7, "press Subtract\nwait 200\n", 8},
+                          {1, "", 1},  {0, "", 0},                        {40, "", 40}};
+    for (const Case& c : cases) {
+        for (const int video : {0, 5}) {
+            PlayRoot root;
+            WriteFile(std::filesystem::path(root.path()) / "data" / "Zt.ini",
+                      "[Zt]\nInstall=12\nQuality=0\nVideo=" + std::to_string(video) + "\nWin=" + std::to_string(c.stored) + "\n");
+            const auto result = root.play(machine(), std::string(NewGame) + PastAttempt + c.keys + "hold Up 400\nwait 200\n");
+            ASSERT_EQ(result.code, 0) << result.end();
+            EXPECT_THAT(root.read("data/Zt.ini"), HasSubstr("Win=" + std::to_string(c.written) + "\n"))
+                << c.stored << " " << c.keys << " video " << video;
+        }
+    }
 }
 
 TEST_F(GameFlowPlay, EscapeOnTheTitleOpensTheMenuWhereEscapeDoesNothing) {

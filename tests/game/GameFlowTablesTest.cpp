@@ -82,14 +82,17 @@ protected:
     }
 };
 
-TEST_F(ViewSize, ALevelStartTakesTheSettingWithinEightToThirtyTwo) {
+// A stored size below 8 is kept until the first change; only sizes no view
+// can have are bounded.
+TEST_F(ViewSize, ALevelStartTakesTheSettingWithinOneToThirtyTwo) {
     struct Case {
         int16_t setting;
         int16_t live;
     };
-    for (const Case c : {Case{40, 32}, Case{33, 32}, Case{32, 32}, Case{17, 17}, Case{8, 8}, Case{7, 8}, Case{2, 8}}) {
+    for (const Case c : {Case{40, 32}, Case{33, 32}, Case{32, 32}, Case{17, 17}, Case{8, 8}, Case{7, 7}, Case{6, 6},
+                         Case{1, 1}, Case{0, 1}, Case{-5, 1}}) {
         config.viewSize = c.setting;
-        SetViewSize(config.viewSize);
+        SetStoredViewSize(config.viewSize);
         EXPECT_EQ(render.viewRecord.viewSize, c.live) << c.setting;
         EXPECT_EQ(config.viewSize, c.setting) << "the setting keeps its value until the first change";
     }

@@ -36,6 +36,27 @@ TEST_F(DoorShotTest, OnlyAnOpeningOrOpenDoorLetsAShotPass) {
     }
 }
 
+// A shot at the player hurts it whatever it faces, and goes no further:
+// the wall ahead does not stop it, the door for shots ahead does not open,
+// the mine ahead of a wading player stays.
+TEST_F(DoorShotTest, AShotAtThePlayerHurtsItAndNothingAhead) {
+    for (const char ahead : {'W', 'X', 'x', ' '}) {
+        Player& player = Facing(ahead);
+        player.placement.y = -50;  // wading: the eye within the mine's height
+        Projectile& shot = *static_cast<Projectile*>(world->ObjectTable['1']);
+        shot.damage = 1000;
+        CommandWord commands = CommandHit;
+        player.interact(commands, &shot);
+        EXPECT_EQ(commands & CommandHit, 0u) << ahead;
+        EXPECT_EQ(player.stats[StatHealth], 0) << ahead;
+        EXPECT_EQ(world->ThingMap[Cell(1, 2)], static_cast<uint8_t>(ahead)) << ahead;
+        if (ahead == 'X') {
+            EXPECT_EQ(DoorOf('X').flags & FlagPassable, 0) << "the door stays shut";
+        }
+        ReleaseWorld(*world);
+    }
+}
+
 TEST_F(DoorShotTest, ADoorForShotsOpensWhenShotAndStillStopsShots) {
     Facing('X');
     Door& door = DoorOf('X');

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "objects/Door.h"
 #include "objects/MonsterTestLevel.h"
 #include "objects/TriggerFloor.h"
@@ -148,6 +151,46 @@ TEST_F(MonsterLifeTest, ASpawnBringsADeadMonsterBackToItsStartWithFullHitPoints)
     monster.behaviourStep();
     EXPECT_EQ(monster.state, &monster.chase);
     EXPECT_EQ(monster.count(), 1);
+}
+
+// Whatever it was doing (chasing, dying, lying dead), a spawned monster
+// stands at its start, solid, marked in one cell only, and once awake it
+// steps once a step: no step left over from before, no death animation
+// running on.
+TEST_F(MonsterLifeTest, ASpawnLeavesOneStepAndASolidMonsterWhateverItWasDoing) {
+    enum class Before { Chasing, Dying, Dead };
+    for (const Before before : {Before::Chasing, Before::Dying, Before::Dead}) {
+        const int what = static_cast<int>(before);
+        Start(Room, MonsterRecord({}));
+        Monster& monster = MonsterOf('m');
+        const Placement start = monster.placement;
+        monster.behaviourStep();
+        Steps(8);
+        if (before == Before::Dying) {
+            Hit(monster, '9');
+            Steps(1);
+            ASSERT_EQ(monster.death.latch, 1) << "still falling";
+        }
+        if (before == Before::Dead) KillAndWait(monster);
+
+        monster.spawn();
+        monster.behaviourStep();  // sees the player and wakes
+        ASSERT_EQ(monster.state, &monster.chase) << what;
+        Steps(1);
+        EXPECT_EQ(monster.count(), 1) << what << ": one step of its own";
+        EXPECT_EQ(monster.death.count(), 0) << what << ": no dying frames";
+        EXPECT_EQ(monster.flags & FlagPassable, 0) << what;
+        EXPECT_EQ(std::count(world->MovingMap, world->MovingMap + sizeof world->MovingMap, 'm'), 1) << what;
+        // At most its speed a step: 40.
+        Steps(9);
+        EXPECT_LE(std::max(std::abs(monster.placement.x - start.x), std::abs(monster.placement.z - start.z)), 10 * 40)
+            << what;
+        EXPECT_GT(monster.placement.z, start.z) << what << ": it walks";
+        // Shots stop at it again.
+        CommandWord commands = CommandHit;
+        monster.interact(commands, Entry('5'));
+        EXPECT_EQ(commands, 0u) << what;
+    }
 }
 
 TEST_F(MonsterLifeTest, AMonsterWithoutAnimationsStillWakesAndDies) {

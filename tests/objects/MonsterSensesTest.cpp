@@ -1,5 +1,6 @@
 #include "objects/MonsterTestLevel.h"
 #include "resources/ResourceGetters.h"
+#include "world/Angles.h"
 
 namespace zttest {
 namespace {
@@ -62,8 +63,9 @@ TEST_F(MonsterSensesTest, AnIdleMonsterActsOnlyWhenDrawnAndStepsOnItsOwnOnceAwak
     EXPECT_EQ(monster.count(), 1);
     EXPECT_EQ(monster.pauseTimer, 0);
     EXPECT_EQ(monster.wanderCount, 0);
-    EXPECT_EQ(shown, monster.chase.picture);
-    EXPECT_EQ(monster.placement.radius, shown->width / 2 * 30);
+    EXPECT_EQ(monster.picture, monster.chase.picture);
+    EXPECT_EQ(monster.placement.radius, monster.chase.picture->width / 2 * 30);
+    EXPECT_EQ(shown->height, monster.chase.picture->height);
 
     // Its own step now runs on every step.
     const int32_t start = monster.placement.z;
@@ -80,6 +82,15 @@ TEST_F(MonsterSensesTest, AWakingMonsterShowsTheSideItIsSeenFromAtOnce) {
     ASSERT_EQ(monster.state, &monster.chase);
     EXPECT_EQ(ViewAngle(monster), 180);
     EXPECT_EQ(shown, frameAt(getFlic("VIEWS"), 0, 180).sprite);
+    // Only the drawing: the state's own first frame, which gives the
+    // radius, is the one of the view the state last looked at.
+    Sprite* own = frameAt(getFlic("VIEWS"), 0, 0).sprite;
+    ASSERT_NE(own->width, shown->width) << "the views must differ in width to tell them apart";
+    EXPECT_EQ(monster.chase.picture, own);
+    EXPECT_EQ(monster.placement.radius, own->width / 2 * 30);
+    // From its first frame advance on, the state's frames are the viewer's.
+    Steps(3);
+    EXPECT_EQ(monster.currentPicture(), monster.chase.picture);
 }
 
 TEST_F(MonsterSensesTest, AnyHeadingPicksTheViewOfItsAngle) {
@@ -121,7 +132,13 @@ TEST_F(MonsterSensesTest, APatrolGoesBackAndForthLookingAtThePlayerBetweenLegs) 
         const int32_t wasTurned = chase.patrolTurned;
         step();
         if (wasTurned && !chase.patrolTurned) {
-            EXPECT_EQ(monster.placement.heading, monster.angleToPlayer()) << "faces the player between legs";
+            // Faced the player, and in the same step turned about toward the
+            // new leg: the turn goes the shorter way to it.
+            const int16_t player = monster.angleToPlayer();
+            const int16_t turned = NormaliseAngle(monster.placement.heading - player);
+            const int16_t toLeg = NormaliseAngle(chase.patrolHeading - player);
+            EXPECT_NE(turned, 0) << "turned away from the player in the step that faced it";
+            EXPECT_EQ(turned < 180, toLeg < 180) << "toward the new leg";
             legs.push_back(chase.patrolHeading);
             legStart = monster.placement.x;
         }
@@ -133,7 +150,10 @@ TEST_F(MonsterSensesTest, APatrolGoesBackAndForthLookingAtThePlayerBetweenLegs) 
         }
     }
     ASSERT_GE(legs.size(), 4u);
-    for (size_t leg = 0; leg < legs.size(); ++leg) EXPECT_EQ(legs[leg], leg % 2 == 0 ? 270 : 90) << leg;
+    // The first turn about (to 270) comes with the look ahead that waking
+    // left due, which turns it to the player again at once: the legs walked
+    // begin with the way back.
+    for (size_t leg = 0; leg < legs.size(); ++leg) EXPECT_EQ(legs[leg], leg % 2 == 0 ? 90 : 270) << leg;
     EXPECT_EQ(monster.state, &monster.chase);
 }
 

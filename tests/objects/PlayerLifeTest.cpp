@@ -119,23 +119,25 @@ TEST_F(PlayerLifeTest, TheFifthDeathEndsTheGame) {
     EXPECT_EQ(player.lifeCheck(), LifeNoLivesLeft);  // and stays so
 }
 
+// Whatever the word holds, the cell ahead is used, and only used: a hit,
+// a shot or a step is the player's own.
 TEST_F(PlayerLifeTest, TheCellAheadIsUsedOnEveryCall) {
     Player& player = StartInCorridor();
     UsedThing& ahead = PlaceUsedThing(1, 2);
-    for (CommandWord given : {CommandWord{0}, cmd::Forward, cmd::Use}) {
+    const CommandWord words[] = {0, cmd::Forward, cmd::Use, CommandHit | cmd::Forward, cmd::Fire | cmd::Run};
+    for (CommandWord given : words) {
         CommandWord commands = given;
         player.interact(commands, nullptr);
-        EXPECT_EQ(commands & cmd::Use, 0u);
+        EXPECT_EQ(commands & (cmd::Use | CommandHit | cmd::Fire), 0u) << given;
     }
-    ASSERT_EQ(ahead.received.size(), 3u);
-    EXPECT_EQ(ahead.received[0], cmd::Use);
-    EXPECT_EQ(ahead.received[1], cmd::Use | cmd::Forward);
+    ASSERT_EQ(ahead.received.size(), std::size(words));
+    for (CommandWord received : ahead.received) EXPECT_EQ(received, cmd::Use);
     EXPECT_EQ(ahead.lastSource, &player);
-    EXPECT_EQ(player.commands, cmd::Forward);  // the rest is kept for the step
+    EXPECT_EQ(player.commands, cmd::Forward | cmd::Run);  // the rest is kept for the step
     player.placement.heading = 180;  // the thing is behind now
     CommandWord commands = 0;
     player.interact(commands, nullptr);
-    EXPECT_EQ(ahead.received.size(), 3u);
+    EXPECT_EQ(ahead.received.size(), std::size(words));
 }
 
 TEST_F(PlayerLifeTest, RidingATeleportIgnoresCommands) {

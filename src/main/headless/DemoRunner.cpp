@@ -20,10 +20,9 @@ using Clock = std::chrono::steady_clock;
 // Three ticks a pass: the pacing then leaves two steps of three undrawn.
 constexpr uint32_t SkippingMs = 3 * 55;
 
-// The replay is over at the end command, and also when a prompt waits (a
-// damaged file's pause or exit word, or the summary at the way out): the
-// game then waits for a key, which would end the demo, and no replay ever
-// presses one.
+// The replay is over at the end command, and also when a prompt waits (the
+// summary at the way out): the game then waits for a key, which would end
+// the demo, and no replay ever presses one.
 bool ReplayIsOver() {
     const DemoCommands* demo = game.demo.get();
     return demo == nullptr || demo->position >= DemoCommandCount || demo->commands[demo->position] == DemoEndCommand ||
