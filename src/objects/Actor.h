@@ -4,6 +4,8 @@
 // eye, climbs and falls between floors, keeps its character in the moving
 // map, looks along a line for other objects and fires projectiles.
 
+#include <functional>
+
 #include "objects/GameObject.h"
 #include "shell/Commands.h"
 
@@ -21,6 +23,11 @@ public:
     // Moves by a signed length along the heading (sideways 0) or at right
     // angles to it (sideways 1), in three quarter steps.
     void walkStep(int32_t length, int32_t sideways);
+    // One move with the map's bookkeeping around it: the actor leaves its
+    // cell (and the count of a door there), `move` moves it, it enters its
+    // new cell (and that door's count), and it stands on the floor there
+    // or falls 75 units toward it.
+    void landedMove(const std::function<void()>& move);
     // The eye height to keep above the floor (a quarter when wading or
     // ducking).
     int16_t standingHeight();
