@@ -11,6 +11,9 @@ constexpr size_t TagBytes = 4;
 constexpr size_t ChunkHeadBytes = 8;     // tag and 32-bit size
 constexpr size_t FormatStructBytes = 16;
 constexpr uint16_t PcmFormat = 1;
+// The rates that every sound device takes, in samples a second.
+constexpr uint32_t LowestRate = 100;
+constexpr uint32_t HighestRate = 200000;
 
 // Where the first `tag` at or after `from` lies with its chunk head inside
 // the wave; `size` when there is none.
@@ -51,11 +54,15 @@ WaveChunks FindWaveChunks(const uint8_t* wave, size_t size) {
     WaveChunks chunks;
     chunks.format = ReadFormat(wave + fmt + ChunkHeadBytes);
     if (!Playable(chunks.format)) return Unplayable("not 8- or 16-bit PCM of one or two channels");
+    if (chunks.format.samplesPerSecond < LowestRate || chunks.format.samplesPerSecond > HighestRate)
+        return Unplayable("a sample rate outside 100 to 200000 a second");
     const size_t data = FindTag(wave, size, fmt + TagBytes, "data");
     if (data == size) return Unplayable("no \"data\" chunk");
     chunks.sampleBytes = GetU32(wave + data + TagBytes);
     if (chunks.sampleBytes > size - data - ChunkHeadBytes)
         return Unplayable("the samples run past the end of the entry");
+    if (chunks.sampleBytes < chunks.format.channels * chunks.format.bitsPerSample / 8u)
+        return Unplayable("no whole sample");
     chunks.samples = wave + data + ChunkHeadBytes;
     return chunks;
 }

@@ -16,7 +16,8 @@ struct WaveChunks {
     const uint8_t* samples = nullptr;  // inside the wave's bytes
     uint32_t sampleBytes = 0;
     // Why the wave cannot be played (a chunk missing, samples running past
-    // the end, a format the device does not take); null when it can.
+    // the end, a format or a rate outside 100..200000 a second that no
+    // device takes, not one whole sample); null when it can.
     const char* problem = nullptr;
 };
 

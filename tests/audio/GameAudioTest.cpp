@@ -19,10 +19,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using ::testing::HasSubstr;
 
-// Title, Enter for the menu, Enter for a new game.
-constexpr const char* NewGame = "wait 300\npress Return\nwait 300\npress Return\n";
-// The level's opening frames and its attempt prompt answered.
-constexpr const char* PastAttempt = "wait 600\npress Return\nwait 100\n";
 // Escape and Enter on the exit prompt: back to the menu.
 constexpr const char* LeaveLevel = "press Escape\nwait 300\npress Return\nwait 300\n";
 // The menu's load game.

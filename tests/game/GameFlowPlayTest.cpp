@@ -16,18 +16,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Title, Enter for the menu, Enter for a new game.
-constexpr const char* NewGame = "wait 300\npress Return\nwait 300\npress Return\n";
-// The level's opening frames and its attempt prompt answered.
-constexpr const char* PastAttempt = "wait 600\npress Return\nwait 100\n";
-
-// Corridor: the exit two cells ahead of the player.
-const std::string ExitAhead = LevelText({"WWWWW", "WW@WW", "WW WW", "WWMWW", "WWWWW"},
-                                         {"aaaaa", "aaaaa", "aaaaa", "aaaaa", "aaaaa"});
-// A deadly slime right ahead of the player.
-const std::string DeadlySlime = LevelText({"WWWWW", "WW WW", "WW WW", "WWMWW", "WWWWW"},
-                                           {"aaaaa", "aasaa", "aasaa", "aaaaa", "aaaaa"});
-
 class GameFlowPlay : public HeadlessTest {};
 
 TEST_F(GameFlowPlay, NewGameOpensLevelOneWithItsAttemptPromptOnTheFifthFrame) {

@@ -35,7 +35,8 @@ void PlayRoot::addResources(const std::vector<LibraryItem>& items) const {
     WriteLibraryWith(dir_.path(), ZT_GAME_ROOT, items);
 }
 
-PlayRoot::Result PlayRoot::play(platform::HeadlessPlatform& machine, const std::string& script, int video) const {
+PlayRoot::Result PlayRoot::play(platform::HeadlessPlatform& machine, const std::string& script, int video,
+                                const Watch& watch) const {
     PlayOptions options;
     options.root = path();
     options.trace = true;
@@ -43,7 +44,8 @@ PlayRoot::Result PlayRoot::play(platform::HeadlessPlatform& machine, const std::
     std::string error;
     EXPECT_TRUE(ParseScript(script, options.script, error)) << error;
     Result result;
-    result.code = PlayGame(machine, options, [&](const std::string& line) { result.lines.push_back(line); });
+    result.code = PlayGame(machine, options,
+                           [&](const std::string& line) { result.lines.push_back(watch ? line + watch() : line); });
     return result;
 }
 
@@ -52,6 +54,18 @@ long TraceField(const std::string& line, const std::string& name) {
     const size_t start = at == std::string::npos ? (line.rfind(name + "=", 0) == 0 ? 0 : std::string::npos) : at + 1;
     if (start == std::string::npos) return -99999;
     return std::stol(line.substr(start + name.size() + 1));
+}
+
+std::string QuotedField(const std::string& line, const std::string& name) {
+    const std::string opening = " " + name + "=\"";
+    const size_t start = line.find(opening);
+    if (start == std::string::npos) return "?";
+    std::string text;
+    for (size_t at = start + opening.size(); at < line.size() && line[at] != '"'; ++at) {
+        if (line[at] == '\\' && at + 1 < line.size()) text += line[at++];
+        text += line[at];
+    }
+    return text;
 }
 
 }  // namespace zttest

@@ -3,6 +3,7 @@
 // and levels linked in, a settings file and extra levels written by the
 // test, and games played in it through the headless runner.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ public:
     bool exists(const std::string& relative) const;
 
     // Plays the script (the runner's syntax) with tracing; the printed
-    // lines and the exit code.
+    // lines and the exit code. `watch`, when given, is asked as each line is
+    // printed and its text is added to the line: fields the trace does not
+    // carry, read from the running game.
     struct Result {
         int code = 0;
         std::vector<std::string> lines;
@@ -36,7 +39,9 @@ public:
         // The trace lines that contain `text`.
         std::vector<std::string> with(const std::string& text) const;
     };
-    Result play(platform::HeadlessPlatform& machine, const std::string& script, int video = 0) const;
+    using Watch = std::function<std::string()>;
+    Result play(platform::HeadlessPlatform& machine, const std::string& script, int video = 0,
+                const Watch& watch = {}) const;
 
 private:
     TempDir dir_;
@@ -44,5 +49,20 @@ private:
 
 // The field `name=` of a trace line as a number.
 long TraceField(const std::string& line, const std::string& name);
+// The quoted field `name="..."` of a trace line, its escapes left as they
+// are.
+std::string QuotedField(const std::string& line, const std::string& name);
+
+// Title, Enter for the menu, Enter for a new game.
+constexpr const char* NewGame = "wait 300\npress Return\nwait 300\npress Return\n";
+// The level's opening frames and its attempt prompt answered.
+constexpr const char* PastAttempt = "wait 600\npress Return\nwait 100\n";
+
+// Corridor: the exit two cells ahead of the player.
+const std::string ExitAhead = LevelText({"WWWWW", "WW@WW", "WW WW", "WWMWW", "WWWWW"},
+                                         {"aaaaa", "aaaaa", "aaaaa", "aaaaa", "aaaaa"});
+// A deadly slime right ahead of the player.
+const std::string DeadlySlime = LevelText({"WWWWW", "WW WW", "WW WW", "WWMWW", "WWWWW"},
+                                           {"aaaaa", "aasaa", "aasaa", "aaaaa", "aaaaa"});
 
 }  // namespace zttest

@@ -168,6 +168,41 @@ TEST_F(FaceProjectionTest, SpritesAtTheNearDistanceOrNearerAreNeverDrawn) {
     }
 }
 
+// A 320 x 200 view from 50 above the floor: a sprite 64 wide and 100 high
+// at depth 1024 spans (lateral -/+ 32) / 8 columns from 159 and its foot's
+// height -50 to +50 / 8 rows from 99 (arithmetic shifts round down).
+TEST_F(FaceProjectionTest, ASpriteIsSeenWhileAnyOfItReachesIntoTheWindow) {
+    struct Case {
+        const char* what;
+        int32_t lateral, footY, width;
+        bool visible;
+        int32_t depthKey;
+    };
+    const Case cases[] = {
+        {"ahead", 0, 0, 64, true, 1024 - 16},
+        {"its right edge on column 0", -1304, 0, 64, true, 1008},
+        {"wholly left of the window", -1305, 0, 64, false, 0},
+        {"its left edge on column 319", 1319, 0, 64, true, 1008},
+        {"wholly right of the window", 1320, 0, 64, false, 0},
+        {"its foot on row 1", 0, -834, 64, true, 1008},
+        {"its foot on row 0: above the window", 0, -835, 64, false, 0},
+        {"its top on row 198", 0, 849, 64, true, 1008},
+        {"its top on the window's last row", 0, 850, 64, false, 0},
+        {"a key of a quarter of the width, rounded down", 0, 0, 70, true, 1024 - 17},
+        {"wider than four times its depth: key 0", 0, 0, 5000, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        target.calls.clear();
+        const ViewState view = ViewFrom(0, -50, 0, 0, &target);
+        SpriteFace sprite(view, FacePoint{c.lateral, c.footY, 1024}, 100, c.width, 8, texture.get(), 0);
+        EXPECT_EQ(sprite.visible(), c.visible);
+        EXPECT_EQ(sprite.depthKey, c.depthKey);
+        sprite.Draw(view);
+        EXPECT_EQ(target.calls.size(), c.visible ? 1u : 0u);
+    }
+}
+
 TEST_F(FaceProjectionTest, ADoorSeenFromBehindIsMirroredAndPulledTowardTheCamera) {
     struct Case {
         int16_t heading;

@@ -16,6 +16,7 @@
 #include "render/SpriteFace.h"
 #include "render/WallFace.h"
 #include "shell/Display.h"
+#include "world/LightTables.h"
 
 namespace zttest {
 namespace {
@@ -161,6 +162,35 @@ TEST_F(FrameTest, SpritesAreDrawnFarthestFirstAndTheListKeepsToItsCapacity) {
         render.sprites.add(new SpriteFace(render.view, FacePoint{0, 0, 800}, 100, 64, 8, texture.get(), 0));
     EXPECT_EQ(render.sprites.count(), SpriteCapacity);
     render.sprites.clear();
+}
+
+// Sprites are drawn after the faces, pulled 50 units toward the camera for
+// the depth test: a thing standing just behind a wall's face still shows
+// over it, one farther back is hidden where the wall is drawn.
+TEST_F(FrameTest, ASpriteShowsOverAWallUpTo50UnitsBehindItsFace) {
+    struct Case {
+        int32_t behind;  // the sprite's depth beyond the wall's
+        bool shows;
+    };
+    const Case cases[] = {{-300, true}, {0, true}, {40, true}, {50, true}, {51, false}, {60, false}, {300, false}};
+    light.LightEdge = 30000;  // fully lit: the textures' own colours
+    auto thing = std::unique_ptr<Sprite, void (*)(Sprite*)>(createSprite(64, 64, 0), freeSprite);
+    for (int i = 0; i < 64 * 64; ++i) thing->pixels[i] = 0x001F;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.behind);
+        DepthBuffer.clear();
+        render.view = ViewFrom(0, -50, 0, 0, screen.get());
+        auto wall = Wall(-2000, 2000, 1000, 0);
+        wall->ProjectFace(render.view);
+        ASSERT_TRUE(wall->visible());
+        wall->Draw(render.view);
+        ASSERT_EQ(FrameBufferView.rows[99][159], 0x7FFF);
+        SpriteFace sprite(render.view, FacePoint{0, 0, 1000 + c.behind}, 100, 64, 8, thing.get(), 0);
+        ASSERT_TRUE(sprite.visible());
+        sprite.Draw(render.view);
+        EXPECT_EQ(FrameBufferView.rows[99][159], c.shows ? 0x001F : 0x7FFF);
+        EXPECT_EQ(FrameBufferView.rows[99][40], 0x7FFF) << "beside the sprite the wall stays";
+    }
 }
 
 TEST_F(FrameTest, AFrameDrawsItsViewUnlessTheMapIsShownOrTheFrameIsSkipped) {

@@ -93,6 +93,33 @@ TEST(RayStepTables, OneComponentIsExactlyOneCellSide) {
     }
 }
 
+// Every entry is a whole multiple of the cell side: one cell (65536 in
+// 16.16) on the major axis, and on the other the truncated quotient of the
+// sine and cosine scaled by 1024 << 16, divided by the major one shifted
+// down by 16 (an arithmetic shift, so a negative major rounds away from
+// zero). The angle is a float stepped by 0.017453292 from 0, so its error
+// grows toward 359 and tips the near-diagonal and axis entries.
+TEST(RayStepTables, EntriesFollowTheFloatAngleAndTheTruncatedQuotient) {
+    struct Case {
+        int degree;
+        int32_t x, z;  // in cell sides, 16.16
+    };
+    const Case cases[] = {
+        {0, 0, 65536},          {1, 1144, 65536},        {30, 37871, 65536},      {44, 63339, 65536},
+        {45, 65536, 65542},     {46, 65536, 63339},      {89, 65536, 1144},       {90, 65536, 0},
+        {91, 65536, -1144},     {135, 65536, -65542},    {179, 1144, -65536},     {180, 0, -65536},
+        {181, -1143, -65536},   {225, -65451, -65536},   {269, -65536, -1144},    {270, -65536, 0},
+        {271, -65536, 1142},    {315, -65536, 65451},    {359, -1146, 65536},
+    };
+    for (int16_t side : {1024, 256, 64}) {
+        BuildRayStepTable(side);
+        for (const Case& c : cases) {
+            EXPECT_EQ(RayStepTable.x[c.degree], c.x * side) << "degree " << c.degree << " side " << side;
+            EXPECT_EQ(RayStepTable.z[c.degree], c.z * side) << "degree " << c.degree << " side " << side;
+        }
+    }
+}
+
 TEST(RayStepper, AdvancesOneCellSideAlongTheMajorAxis) {
     BuildRayStepTable(256);
     RayStepper ray;
