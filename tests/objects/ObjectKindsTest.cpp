@@ -163,6 +163,16 @@ TEST_F(ObjectKindsTest, DoorKeepsAPrivatePictureHeaderAndSlidesIt) {
     EXPECT_EQ(solid.currentPicture()->phase, 0);  // a door opened by shots does not slide
 }
 
+// A door's frame time is the period of its opening and closing steps: 0,
+// every step, however its record was animated.
+TEST_F(ObjectKindsTest, ADoorMovesEveryStepEvenFromAnAnimatedRecord) {
+    for (const char* records : {"Sprite=DOOR 0\nD 7 0 1 0 0 0 0 0\n", "Sprite=DOOR 0\nFlic=ANIM\nD 7 2048 1 0 0 0 0 0\n"}) {
+        auto& door = Read<Door>(records, 'D');
+        EXPECT_EQ(door.frameTime, 0) << records;
+        EXPECT_EQ(door.frameIndex, 0) << records;
+    }
+}
+
 TEST_F(ObjectKindsTest, FloorCellsReadTheirTexturesAndSteps) {
     auto& floor = Read<FloorCell>("Sprite=FLOOR 0\nf 0 16 1 50 0 -900 CEIL FLOOR STEP ANIM\n", 'f');
     EXPECT_EQ(floor.ceilingHeight, 900);
