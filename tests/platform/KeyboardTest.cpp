@@ -65,6 +65,23 @@ TEST_F(KeyboardTest, CapsLockStartsWithTheMachinesLight) {
     machine().tap(vk::CapsLock);
     drain();
     EXPECT_FALSE(machine().keyQueued(vk::CapsLock));
+    EXPECT_FALSE(machine().capsLockOn());
+}
+
+// The light is the keyboard's: a flush of the queued keys leaves it, and a
+// key held down (repeating) flips it once.
+TEST_F(KeyboardTest, TheCapsLockLightOutlivesAFlushAndFlipsOncePerPress) {
+    machine().tap(vk::CapsLock);
+    drain();
+    machine().clearQueuedKeys();
+    EXPECT_FALSE(machine().keyQueued(vk::CapsLock));
+    EXPECT_TRUE(machine().capsLockOn());
+    machine().keyEvent(vk::CapsLock, true);
+    machine().keyEvent(vk::CapsLock, true, true);
+    machine().keyEvent(vk::CapsLock, true, true);
+    machine().keyEvent(vk::CapsLock, false);
+    drain();
+    EXPECT_FALSE(machine().capsLockOn());
 }
 
 TEST_F(KeyboardTest, AltAndF10AreSystemKeys) {

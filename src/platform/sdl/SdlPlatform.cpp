@@ -74,6 +74,8 @@ Window SdlPlatform::createWindow(const std::string& title, WindowProcedure proce
     return openWindow(procedure, createParam);
 }
 
+bool SdlPlatform::capsLockOn() { return (SDL_GetModState() & KMOD_CAPS) != 0; }
+
 void SdlPlatform::destroyWindow(Window window) {
     if (window != this->window()) return;
     closeWindow();

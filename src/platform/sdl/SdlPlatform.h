@@ -23,6 +23,9 @@ public:
     uint32_t tickCountMs() override;
     uint32_t timeMs() override;
     void sleepMs(uint32_t ms) override;
+    // The keyboard's own lock state, which SDL keeps in step with the
+    // desktop (a press while another window had the focus too).
+    bool capsLockOn() override;
 
     Window createWindow(const std::string& title, WindowProcedure procedure, void* createParam) override;
     void destroyWindow(Window window) override;
