@@ -31,11 +31,11 @@ public:
     void startAnimation(int16_t first);
     // The frames run no more (a spawn ends a death this way).
     void cancelAnimation();
-    // The picture to draw from `angle`: the state's own, but while its
-    // first frame shows, that frame from the side the viewer sees. The
-    // first frame is taken from the view the state last looked at, and its
-    // width is the monster's radius; only the drawing follows the viewer.
-    Sprite* drawnPicture(int16_t angle) const;
+    // The picture to draw: the state's own, but while its first frame
+    // shows, that frame from the side the viewer sees. The first frame is
+    // taken from the view the state last looked at, and its width is the
+    // monster's radius; only the drawing follows the viewer.
+    Sprite* drawnPicture() const;
     // Whether the last frame of the view is shown; a state without an
     // animation is always there.
     bool atLastFrame() const;

@@ -65,7 +65,7 @@ Sprite* Monster::currentPicture() {
     if (state->picture != nullptr) picture = state->picture;
     if (picture == nullptr) RaiseError(MessageText(41), code);
     placement.radius = picture->width / 2 * scale;
-    return withDrawingFlags(state->picture != nullptr ? state->drawnPicture(ViewAngle(*this)) : picture);
+    return withDrawingFlags(state->picture != nullptr ? state->drawnPicture() : picture);
 }
 
 GameObject* Monster::target() const {

@@ -1,5 +1,7 @@
 #include "objects/BehaviourState.h"
 
+#include "objects/Monster.h"
+
 void BehaviourState::startAnimation(int16_t first) {
     frameIndex = static_cast<int16_t>(first - 1);
     stopAnimation = 0;
@@ -12,9 +14,9 @@ void BehaviourState::startAnimation(int16_t first) {
 
 void BehaviourState::cancelAnimation() { cancel(ActionOf<BehaviourState, &BehaviourState::advanceFrame>); }
 
-Sprite* BehaviourState::drawnPicture(int16_t angle) const {
+Sprite* BehaviourState::drawnPicture() const {
     if (!startShown_ || flic == nullptr) return picture;
-    Sprite* side = frameInfo(flic, 0, angle).sprite;
+    Sprite* side = frameInfo(flic, 0, ViewAngle(*monster)).sprite;
     return side != nullptr ? side : picture;
 }
 
