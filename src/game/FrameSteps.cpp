@@ -2,6 +2,7 @@
 
 #include "game/GameFlow.h"
 #include "objects/ActionList.h"
+#include "objects/ObjectsState.h"
 #include "objects/Player.h"
 #include "render/RenderState.h"
 #include "render/RenderView.h"
@@ -17,7 +18,7 @@ FrameTimes StepAndPrepareView() {
     part.start();
     step();
     times.actions = part.elapsed();
-    if (game.player != nullptr) game.camera = game.player->placement;
+    if (objects.player != nullptr) game.camera = objects.player->placement;
     part.restart();
     RenderView(*game.world, game.camera, render.viewRecord);
     times.viewPreparation = part.elapsed();

@@ -1,9 +1,10 @@
 #pragma once
 // The game flow's process-wide state: which level is played and how, the
-// level's world and player, the start-of-level sequence, the pacing of the
-// logic steps and the flags that end a level. The horizon shift and pitch
-// live in the renderer's look, the kills and monster counts with the
-// objects and the world, the HUD switch and base palette with the shell.
+// level's world, the start-of-level sequence, the pacing of the logic steps
+// and the flags that end a level. The horizon shift and pitch live in the
+// renderer's look; the player, the exit flag and the kills with the
+// objects; the monster count with the world; the HUD switch and base
+// palette with the shell.
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,6 @@
 #include "shell/Stopwatch.h"
 
 class DemoCommands;
-class Player;
 class TStatusDisplay;
 struct World;
 
@@ -41,12 +41,10 @@ struct GameFlowState {
     std::unique_ptr<DemoCommands> demo;
     std::unique_ptr<World> world;
     std::unique_ptr<TStatusDisplay> statusDisplay;
-    Player* player = nullptr;
     Placement camera;
     int32_t gameState = 1;
     int16_t attempts = 1;
     int32_t lastLevel = 0;      // the level is the game's last
-    int32_t exitReached = 0;    // the player walked into the exit
     int16_t levelFinished = 0;  // the summary or closing prompt is up
     int16_t exitRequested = 0;  // "EXIT?" was asked
     uint32_t skipCounter = 0;   // frames whose drawing is still skipped, 0..2

@@ -13,6 +13,7 @@
 #include "game/StatusDisplay.h"
 #include "graphics/PixelFormat.h"
 #include "objects/ActionList.h"
+#include "objects/ObjectsState.h"
 #include "objects/Player.h"
 #include "objects/Weapon.h"
 #include "render/RenderState.h"
@@ -34,7 +35,7 @@ constexpr int MessageAttempt1 = 27;
 
 // The hurt tint while the player is being hurt, the base palette after.
 void TintForHurt() {
-    if (game.player != nullptr && game.player->takeHurt()) {
+    if (objects.player != nullptr && objects.player->takeHurt()) {
         uint8_t tinted[768];
         FlashPalette(shell.basePalette, tinted);
         DisplayPalette(shell.brightness, tinted);
@@ -55,9 +56,10 @@ void DrawView() {
 }
 
 void DrawWeapon(uint32_t word) {
-    if (game.player == nullptr || !Drawn() || !shell.hudVisible || (word & cmd::Map)) return;
-    const int16_t slot = game.player->currentSlot;
-    if (slot >= 0 && slot < WeaponSlots && game.player->weapons[slot] != nullptr) game.player->weapons[slot]->drawOverlay();
+    const Player* player = objects.player;
+    if (player == nullptr || !Drawn() || !shell.hudVisible || (word & cmd::Map)) return;
+    const int16_t slot = player->currentSlot;
+    if (slot >= 0 && slot < WeaponSlots && player->weapons[slot] != nullptr) player->weapons[slot]->drawOverlay();
 }
 
 void DrawMapOrStatus(uint32_t& word) {
@@ -113,7 +115,7 @@ void ShowSummary() {
 // The player's life: a lost life restarts the level's opening frames, the
 // last one or the exit ends the level; -1 to go on, else the frame's result.
 int32_t CheckLife() {
-    const int16_t life = game.player != nullptr ? game.player->lifeCheck() : int16_t{LifePlaying};
+    const int16_t life = objects.player != nullptr ? objects.player->lifeCheck() : int16_t{LifePlaying};
     if (life == LifePlaying) return -1;
     game.gameState = 1;
     if (game.statusDisplay != nullptr) game.statusDisplay->setMessage(" ");
@@ -154,13 +156,14 @@ void RunMessage(uint32_t word) {
 // player consumes what it takes: while it is dying, riding a teleport or
 // past the exit, nothing of the word is left for the rest.
 void ApplyCommands(uint32_t& word) {
+    Player* player = objects.player;
     if (word & cmd::Weapon) {
-        if (game.player != nullptr) game.player->selectWeapon(static_cast<int16_t>(word & 0xF));
+        if (player != nullptr) player->selectWeapon(static_cast<int16_t>(word & 0xF));
         return;
     }
-    if (game.player != nullptr) {
-        game.player->placement.pitch = NormaliseAngle(render.look.pitch >> 1);
-        game.player->interact(word, nullptr);
+    if (player != nullptr) {
+        player->placement.pitch = NormaliseAngle(render.look.pitch >> 1);
+        player->interact(word, nullptr);
     }
     const int32_t lookStep = render.look.lookStep;
     if (word & cmd::LookDown) LookBy(-lookStep);

@@ -5,6 +5,7 @@
 #include "game/LevelNames.h"
 #include "game/MenuScene.h"
 #include "game/SaveGame.h"
+#include "objects/ObjectsState.h"
 #include "shell/Display.h"
 #include "shell/Input.h"
 #include "shell/ShellState.h"
@@ -32,7 +33,7 @@ int TGameScene::frame() {
         case FrameLevelOver:
             // A demo's level number is the demo's: its summary answered
             // leads to the menu, never on to a level or over the save.
-            if (game.exitReached && game.levelNumber < config.maxLevel && game.demoMode == DemoNone) {
+            if (objects.exitReached && game.levelNumber < config.maxLevel && game.demoMode == DemoNone) {
                 ++game.levelNumber;
                 SaveGame(game.levelNumber, game.subLevelNumber);
                 new TLevelChangeScene(application);

@@ -57,10 +57,9 @@ void LoadWorld(const std::string& levelFile) {
     SetUpLevel(*game.world, levelFile);
     game.lastLevel = worldState.EndLevel;
     TakeLevelPalette();
-    game.player = objects.player;
-    if (game.player != nullptr) {
-        game.player->lifeCheck();
-        game.camera = game.player->placement;
+    if (objects.player != nullptr) {
+        objects.player->lifeCheck();
+        game.camera = objects.player->placement;
     }
 }
 
@@ -77,7 +76,7 @@ void BeginLevel(const std::string& levelFile, int32_t demoMode, int32_t /*loadFl
     FlushInput();
     game.demoMode = demoMode;
     SetStoredViewSize(config.viewSize);
-    game.exitReached = 0;
+    objects.exitReached = 0;
     game.demo.reset();
     game.gameState = 1;
     game.mapMode = 0;
@@ -110,7 +109,6 @@ void FinishLevel() {
     if (game.world != nullptr) ReleaseWorld(*game.world);
     game.world.reset();
     worldState.current = nullptr;
-    game.player = nullptr;
     if (game.demoMode == DemoRecording && game.demo != nullptr) {
         game.demo->append(DemoEndCommand);
         game.demo->store(DemoCommandFileName());

@@ -8,6 +8,7 @@
 #include "graphics/GraphicsState.h"
 #include "graphics/PixelFormat.h"
 #include "graphics/Text.h"
+#include "objects/ObjectsState.h"
 #include "resources/Sprite.h"
 #include "shell/FrameFigures.h"
 
@@ -38,10 +39,12 @@ TStatusDisplay::TStatusDisplay() : ActionList(4) {
                                  SpriteTranslucent);
     UseStatusColours(screen);
     status.current = this;
+    objects.statusReport = this;
 }
 
 TStatusDisplay::~TStatusDisplay() {
     if (status.current == this) status.current = nullptr;
+    if (objects.statusReport == this) objects.statusReport = nullptr;
     freeSprite(messageSprite);
     freeSprite(ammunitionCounter);
     freeSprite(healthCounter);

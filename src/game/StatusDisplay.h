@@ -2,11 +2,12 @@
 // The status display of a played level: the health and ammunition counters
 // at the bottom edge, the message line at the top left, and the centred
 // prompts that stop the game until a key answers them. The game objects
-// report their values through the setters; the frame draws it.
+// report their values to it as their status report; the frame draws it.
 
 #include <cstdint>
 
 #include "objects/ActionList.h"
+#include "objects/StatusReport.h"
 
 struct Sprite;
 
@@ -25,21 +26,21 @@ enum StatusRedraw : uint16_t {
 constexpr int32_t StatusMessageSize = 42;  // 41 characters and the end
 constexpr int32_t MessageFrames = 96;
 
-class TStatusDisplay : public ActionList {
+class TStatusDisplay : public ActionList, public StatusReport {
 public:
-    // Becomes the current status display.
+    // Becomes the current status display and the objects' status report.
     TStatusDisplay();
     ~TStatusDisplay() override;
 
-    void setHealth(int16_t value);
-    void setAmmunition(int16_t value);
-    void setMaximumHealth(int16_t value);
-    void setMaximumReserve(int16_t value);
-    void setKeys(int16_t value);
-    void setTreasure(int16_t value);
-    void setWeaponSlot(int16_t value);
+    void setHealth(int16_t value) override;
+    void setAmmunition(int16_t value) override;
+    void setMaximumHealth(int16_t value) override;
+    void setMaximumReserve(int16_t value) override;
+    void setKeys(int16_t value) override;
+    void setTreasure(int16_t value) override;
+    void setWeaponSlot(int16_t value) override;
     void showFrameRate();
-    void setMessage(const char* text);
+    void setMessage(const char* text) override;
     void clearMessage();
     void drawStatus(int32_t viewSize);
     // The message sprite shows width x height of its pixels, kept within

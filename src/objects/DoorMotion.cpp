@@ -47,7 +47,7 @@ void Door::slide(int16_t by) {
 void Door::finishMove(int message) {
     StopSound(sound);
     mapMark = static_cast<int16_t>(~mapMark);
-    Report(&TStatusDisplay::setMessage, MessageText(message));
+    Report(&StatusReport::setMessage, MessageText(message));
     --pending;
     dropCurrent();
 }

@@ -70,5 +70,5 @@ void Door::use(const GameObject* user) {
 
 void Door::showKeyMessage() {
     lastMessage = MessageText(KeyMessage(keyMask));
-    Report(&TStatusDisplay::setMessage, lastMessage);
+    Report(&StatusReport::setMessage, lastMessage);
 }

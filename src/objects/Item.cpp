@@ -24,7 +24,7 @@ void Item::readParameters(LevelLine& line) {
 }
 
 bool Item::pickUp() {
-    Report(&TStatusDisplay::setMessage, message);
+    Report(&StatusReport::setMessage, message);
     PlayOnce(sound);
     return giveCode != GiveExit;
 }

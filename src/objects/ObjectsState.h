@@ -1,10 +1,12 @@
 #pragma once
 // Process-wide state of the game objects: the player, the weapons the
-// level defines, the kill count and the aiming spread cycles.
+// level defines, where they report, the exit flag, the kill count and the
+// aiming spread cycles.
 
 #include <cstdint>
 
 class Player;
+class StatusReport;
 class Weapon;
 
 constexpr int32_t WeaponSlots = 10;
@@ -12,6 +14,8 @@ constexpr int32_t WeaponSlots = 10;
 struct ObjectsState {
     Player* player = nullptr;                      // the level's player while it exists
     Weapon* WeaponTable[WeaponSlots] = {};         // the weapon of each slot
+    StatusReport* statusReport = nullptr;          // the played level's status display
+    int32_t exitReached = 0;                       // the player walked into the exit
     int16_t killCount = 0;
     int16_t pitchSpread = 0;                       // positions in the shooters' spread cycles
     int16_t headingSpread = 0;

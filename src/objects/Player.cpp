@@ -30,8 +30,8 @@ void Player::readParameters(LevelLine& line) {
     sound1 = soundByName(line.readWord().c_str());
     hurtSound = soundByName(line.readWord().c_str());
     for (int i = StatKeys + 2; i < PlayerStats; ++i) line.readInt16(stats[i]);
-    Report(&TStatusDisplay::setHealth, stats[StatHealth]);
-    Report(&TStatusDisplay::setAmmunition, ammo[0]);
+    Report(&StatusReport::setHealth, stats[StatHealth]);
+    Report(&StatusReport::setAmmunition, ammo[0]);
 }
 
 // Every pull of the trigger spends a unit, whether or not a shot left.

@@ -27,6 +27,6 @@ bool Player::giveAmmunition(int16_t slot, int32_t amount) {
     } else {
         selectBest();
     }
-    if (slot == currentSlot) Report(&TStatusDisplay::setAmmunition, ammo[slot]);
+    if (slot == currentSlot) Report(&StatusReport::setAmmunition, ammo[slot]);
     return true;
 }

@@ -23,7 +23,7 @@ void Player::saveCarryOver(PlayerCarryOver& record) const {
 // The health always starts at 100 again.
 void Player::restoreCarryOver(const PlayerCarryOver& record) {
     stats[StatHealth] = RestoredHealth;
-    Report(&TStatusDisplay::setHealth, RestoredHealth);
+    Report(&StatusReport::setHealth, RestoredHealth);
     stats[StatMaxHealth] = static_cast<int16_t>(record.maxHealth);
     for (int32_t slot = 0; slot < WeaponSlots; ++slot) {
         if (record.held[slot] == 0) continue;
@@ -34,5 +34,5 @@ void Player::restoreCarryOver(const PlayerCarryOver& record) {
     if (record.currentSlot < 0 || record.currentSlot >= WeaponSlots) return;  // a damaged record
     const auto slot = static_cast<int16_t>(record.currentSlot);
     selectWeapon(slot);
-    Report(&TStatusDisplay::setAmmunition, ammo[slot]);
+    Report(&StatusReport::setAmmunition, ammo[slot]);
 }

@@ -1,5 +1,5 @@
-#include "game/GameFlow.h"
 #include "objects/LimitedAdd.h"
+#include "objects/ObjectsState.h"
 #include "objects/Player.h"
 #include "objects/StatusReport.h"
 #include "world/World.h"
@@ -21,22 +21,22 @@ bool GiveVital(Player& player, int16_t code, int32_t amount) {
     switch (code) {
         case GiveHealth:
             if (!AddWithinLimit(health, player.stats[StatMaxHealth], amount)) return false;
-            Report(&TStatusDisplay::setHealth, health);
+            Report(&StatusReport::setHealth, health);
             if (amount < 0) player.hurt = 1;
             return true;
         case GiveReserve:
             if (!AddWithinLimit(reserve, maxReserve, amount)) return false;
-            Report(&TStatusDisplay::setAmmunition, reserve);
+            Report(&StatusReport::setAmmunition, reserve);
             return true;
         case GiveMaxHealth:
             player.stats[StatMaxHealth] = health = static_cast<int16_t>(amount);
-            Report(&TStatusDisplay::setHealth, health);
-            Report(&TStatusDisplay::setMaximumHealth, health);
+            Report(&StatusReport::setHealth, health);
+            Report(&StatusReport::setMaximumHealth, health);
             return true;
         default:
             reserve = maxReserve = static_cast<int16_t>(maxReserve + amount);
-            Report(&TStatusDisplay::setAmmunition, reserve);
-            Report(&TStatusDisplay::setMaximumReserve, maxReserve);
+            Report(&StatusReport::setAmmunition, reserve);
+            Report(&StatusReport::setMaximumReserve, maxReserve);
             return true;
     }
 }
@@ -51,11 +51,11 @@ bool Player::give(int16_t code, int32_t amount) {
     switch (code) {
         case GiveKeys:
             stats[StatKeys] = static_cast<int16_t>(stats[StatKeys] | amount);
-            Report(&TStatusDisplay::setKeys, stats[StatKeys]);
+            Report(&StatusReport::setKeys, stats[StatKeys]);
             break;
         case GiveTreasure:
             treasure = static_cast<int16_t>(treasure + amount);
-            Report(&TStatusDisplay::setTreasure, treasure);
+            Report(&StatusReport::setTreasure, treasure);
             break;
         case GivePushX:
         case GivePushXToo:
@@ -68,7 +68,7 @@ bool Player::give(int16_t code, int32_t amount) {
             if (worldState.current != nullptr) worldState.current->mapItemFlag = 1;
             break;
         case GiveExit:
-            game.exitReached = 1;
+            objects.exitReached = 1;
             return false;
         default:  // the counters, and codes nothing in the game gives
             break;

@@ -1,4 +1,4 @@
-#include "game/GameFlow.h"
+#include "objects/ObjectsState.h"
 #include "objects/Player.h"
 #include "objects/Projectile.h"
 #include "objects/SoundCues.h"
@@ -13,7 +13,7 @@ constexpr int32_t BlowDamage = 2;  // a hit by anything but a projectile
 // After the exit, while dying (only use counts: it asks for the respawn)
 // and while riding a teleport, the player takes no commands.
 bool TakesNoCommands(Player& player, CommandWord commands) {
-    if (game.exitReached != 0) return true;
+    if (objects.exitReached != 0) return true;
     if (player.deathState == 1) {
         if (commands & cmd::Use) player.deathState = 2;
         return true;

@@ -1,8 +1,9 @@
-#include "game/GameFlow.h"
 #include "objects/MovingMapMark.h"
+#include "objects/ObjectsState.h"
 #include "objects/Player.h"
 #include "objects/SoundCues.h"
 #include "objects/StatusReport.h"
+#include "render/RenderState.h"
 #include "world/World.h"
 
 namespace {
@@ -25,13 +26,13 @@ void Sink(Player& player) {
         player.elevation = player.sinkTarget;
         StopSound(player.hurtSound);
     }
-    LookBy(DyingTilt);
+    render.look.look(DyingTilt);
 }
 
 }  // namespace
 
 int16_t Player::lifeCheck() {
-    if (game.exitReached != 0) return LifeLevelFinished;
+    if (objects.exitReached != 0) return LifeLevelFinished;
     if (stats[StatHealth] != 0) return LifePlaying;
     Sink(*this);
     if (deathState == Dying) return LifePlaying;
@@ -47,5 +48,5 @@ void Player::respawn() {
     deathState = Alive;
     if (World* world = worldState.current) MoveActorTo(*world, *this, world->playerPlacement);
     stats[StatHealth] = stats[StatMaxHealth];
-    Report(&TStatusDisplay::setHealth, stats[StatHealth]);
+    Report(&StatusReport::setHealth, stats[StatHealth]);
 }

@@ -45,7 +45,7 @@ void PickUp(Player& player, World& world) {
         auto& weapon = *static_cast<Weapon*>(thing);
         if (weapon.pickUp()) world.ThingMap[cell] = BlankCode;
         player.addWeapon(&weapon);
-        Report(&TStatusDisplay::setWeaponSlot, weapon.slot);
+        Report(&StatusReport::setWeaponSlot, weapon.slot);
         player.give(weapon.giveCode, weapon.amount);
     }
 }

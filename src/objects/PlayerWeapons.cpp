@@ -27,7 +27,7 @@ void Player::selectBest() {
     for (int16_t slot = WeaponSlots - 1; slot > 0; --slot) {
         if (ammo[slot] > 0) {
             selectWeapon(slot);
-            Report(&TStatusDisplay::setAmmunition, ammo[slot]);
+            Report(&StatusReport::setAmmunition, ammo[slot]);
             return;
         }
     }
@@ -64,5 +64,5 @@ void Player::switchWatcher() {
     currentSlot = pendingSlot;
     if (currentSlot == 0) return;
     if (Weapon* next = weaponInHand()) next->raise();
-    Report(&TStatusDisplay::setAmmunition, ammo[currentSlot]);
+    Report(&StatusReport::setAmmunition, ammo[currentSlot]);
 }

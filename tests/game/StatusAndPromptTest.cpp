@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "graphics/Bitmap.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/Text.h"
+#include "objects/ObjectsState.h"
+#include "objects/StatusReport.h"
 #include "platform/Keys.h"
 #include "resources/Sprite.h"
 #include "shell/Input.h"
@@ -182,6 +185,29 @@ TEST_F(StatusDisplay, TheHurtFlagSaysWhetherTheHealthWentDown) {
         display.setHealth(c.after);
         EXPECT_EQ(display.hurtFlag, c.hurt);
     }
+}
+
+TEST_F(StatusDisplay, WhileItLivesItIsCurrentAndTheObjectsReportToIt) {
+    Report(&StatusReport::setHealth, 5);  // no display: nothing to report to
+    {
+        TStatusDisplay display;
+        EXPECT_EQ(status.current, &display);
+        EXPECT_EQ(objects.statusReport, &display);
+        Report(&StatusReport::setKeys, 3);
+        Report(&StatusReport::setMessage, "Door opened");
+        EXPECT_EQ(display.keys, 3);
+        EXPECT_STREQ(display.messageText, "Door opened");
+    }
+    EXPECT_EQ(status.current, nullptr);
+    EXPECT_EQ(objects.statusReport, nullptr);
+}
+
+TEST_F(StatusDisplay, AnOlderDisplayGoingLeavesTheNewerOneCurrent) {
+    auto older = std::make_unique<TStatusDisplay>();
+    TStatusDisplay newer;
+    older.reset();
+    EXPECT_EQ(status.current, &newer);
+    EXPECT_EQ(objects.statusReport, &newer);
 }
 
 TEST_F(StatusDisplay, TheFrameRateTakesTheCountersOffForItsFrame) {

@@ -96,7 +96,7 @@ TEST_F(PlayerGiveTest, CodesWithoutAMeaningAreAcceptedAndChangeNothing) {
         EXPECT_TRUE(std::equal(std::begin(player.stats), std::end(player.stats), before)) << code;
     }
     EXPECT_EQ(player.treasure, 0);
-    EXPECT_EQ(game.exitReached, 0);
+    EXPECT_EQ(objects.exitReached, 0);
     EXPECT_EQ(world->mapItemFlag, 0);
 }
 
@@ -110,7 +110,7 @@ TEST_F(PlayerGiveTest, TheExitIsRefusedAndFinishesTheLevel) {
     Player& player = StartInCorridor();
     UsedThing& ahead = PlaceUsedThing(1, 2);
     EXPECT_FALSE(player.give(GiveExit, 0));
-    EXPECT_EQ(game.exitReached, 1);
+    EXPECT_EQ(objects.exitReached, 1);
     player.stats[StatHealth] = 0;
     EXPECT_EQ(player.lifeCheck(), LifeLevelFinished);
     EXPECT_EQ(player.deathState, 0);

@@ -91,10 +91,10 @@ TEST_F(PlayerStepTest, TheExitLiquidCallsOnEveryStepAndEndsTheLevelWhenEntered) 
     Steps(2);
     EXPECT_EQ(sound.stops, 2);
     EXPECT_EQ(sound.plays, 2);
-    EXPECT_EQ(game.exitReached, 0);
+    EXPECT_EQ(objects.exitReached, 0);
     Wade(player);
     step();
-    EXPECT_EQ(game.exitReached, 1);
+    EXPECT_EQ(objects.exitReached, 1);
     EXPECT_EQ(world->FloorCeilingMap[PlayerCell(player)], 'e');  // a liquid is never used up
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/GameFlow.h"
 #include "game/StatusDisplay.h"
 #include "graphics/Bitmap.h"
+#include "objects/ObjectsState.h"
 #include "objects/Player.h"
 #include "objects/Weapon.h"
 #include "render/RenderState.h"
@@ -106,13 +106,13 @@ protected:
         const Bytes bytes = PlayerLibraryBytes();
         WriteFile(folder.path() / "Zt-1.dat", std::string(bytes.begin(), bytes.end()));
         library = std::make_unique<ResourceLibrary>(folder.folder() + "Zt-1.dat");
-        game.exitReached = 0;
+        objects.exitReached = 0;
         status.reset();
         render.look.setUp(480);
     }
     void TearDown() override {
         display.reset();
-        game.exitReached = 0;
+        objects.exitReached = 0;
         WorldTest::TearDown();
     }
 

@@ -86,7 +86,7 @@ void HashPlayer(Hasher& h, const Player& player) {
 }  // namespace
 
 std::string TraceLine() {
-    const Player* p = game.player;
+    const Player* p = objects.player;
     if (p == nullptr || game.world == nullptr) return {};
     const int16_t slot = p->currentSlot;
     const int ammo = slot >= 0 && slot < WeaponSlots ? p->ammo[slot] : 0;
@@ -105,7 +105,7 @@ std::string TraceLine() {
 
 uint64_t GameStateHash() {
     Hasher h;
-    if (game.player != nullptr) HashPlayer(h, *game.player);
+    if (objects.player != nullptr) HashPlayer(h, *objects.player);
     h.add(objects.killCount);
     if (game.world == nullptr) return h.value;
     for (const GameObject* object : game.world->ObjectTable) {
