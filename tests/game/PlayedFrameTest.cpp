@@ -15,6 +15,7 @@
 #include "PlayRoot.h"
 #include "game/GameFlow.h"
 #include "graphics/PixelFormat.h"
+#include "objects/ObjectsState.h"
 #include "objects/Player.h"
 #include "platform/Keys.h"
 #include "shell/FrameHeader.h"
@@ -87,7 +88,7 @@ TEST_F(PlayedFrame, CapsLockSaysRunModeAndWalkModeWhenRunningEnds) {
 
 // The player's aim: the angle its shots take their pitch from.
 std::string Aim() {
-    return game.player == nullptr ? std::string() : " aim=" + std::to_string(game.player->placement.pitch);
+    return objects.player == nullptr ? std::string() : " aim=" + std::to_string(objects.player->placement.pitch);
 }
 
 TEST_F(PlayedFrame, TheAimIsHalfTheTiltShiftedInto0To359) {
@@ -149,7 +150,7 @@ TEST_F(PlayedFrame, BeingHurtTintsTheViewRedAndLaysTheGridOverItOnlyWhileItLasts
     std::array<uint8_t, 1024> base{};
     bool baseTaken = false;
     const auto watch = [&]() -> std::string {
-        if (game.player == nullptr) return "";
+        if (objects.player == nullptr) return "";
         if (!baseTaken) std::memcpy(base.data(), FrameHeader.colourTable, base.size());
         baseTaken = true;
         return " tint=" + std::to_string(game.tint) + " warmth=" + std::to_string(Warmth(base)) +
