@@ -10,7 +10,7 @@
 #include "objects/Actor.h"
 #include "objects/MonsterStates.h"
 
-class World;
+struct World;
 
 class Monster : public Actor {
 public:
