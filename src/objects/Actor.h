@@ -4,8 +4,6 @@
 // eye, climbs and falls between floors, keeps its character in the moving
 // map, looks along a line for other objects and fires projectiles.
 
-#include <functional>
-
 #include "objects/GameObject.h"
 #include "shell/Commands.h"
 
@@ -23,14 +21,18 @@ public:
     // Moves by a signed length along the heading (sideways 0) or at right
     // angles to it (sideways 1), in three quarter steps.
     void walkStep(int32_t length, int32_t sideways);
-    // One move with the map's bookkeeping around it: the actor leaves its
-    // cell (and the count of a door there), `move` moves it, it enters its
-    // new cell (and that door's count), and it stands on the floor there
-    // or falls 75 units toward it.
-    void landedMove(const std::function<void()>& move);
+    // The map's bookkeeping around one move, walked or pushed: before it,
+    // the actor leaves its cell (and the count of a door there) and the
+    // floor level it leaves is answered; after it, the actor enters its new
+    // cell (and that door's count) and stands on the floor there or falls
+    // 75 units toward it.
+    int32_t leaveCell();
+    void landAfterMove(int32_t floorBefore);
     // The eye height to keep above the floor (a quarter when wading or
     // ducking).
     int16_t standingHeight();
+    // The level (y) the eye keeps over the floor where the actor stands.
+    int32_t standingLevel();
     // Whether the line from the actor along `heading` reaches `target`.
     bool lineOfSight(const GameObject* target, int16_t heading);
     // The first moving-map object of `targetKind` along the line, its

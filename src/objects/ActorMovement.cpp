@@ -111,22 +111,33 @@ void Actor::walkStep(int32_t length, int32_t sideways) {
     World& world = *worldState.current;
     const int32_t reach = isPlayer ? PlayerReach : elevation;
     placement.step = length >> 2;
-    for (int32_t quarter = 0; quarter < QuarterSteps; ++quarter)
-        landedMove([&] { StepMove(world, placement, sideways, reach); });
+    for (int32_t quarter = 0; quarter < QuarterSteps; ++quarter) {
+        const int32_t floorBefore = leaveCell();
+        StepMove(world, placement, sideways, reach);
+        landAfterMove(floorBefore);
+    }
     placement.step = length;
 }
 
-void Actor::landedMove(const std::function<void()>& move) {
-    World& world = *worldState.current;
+int32_t Actor::standingLevel() {
     const int32_t footprint = isPlayer ? PlayerFootprint : Footprint;
-    const int32_t floorBefore = -FloorUnder(world, placement.x, placement.z, footprint) - standingHeight();
+    return -FloorUnder(*worldState.current, placement.x, placement.z, footprint) - standingHeight();
+}
+
+int32_t Actor::leaveCell() {
+    World& world = *worldState.current;
+    const int32_t floorBefore = standingLevel();
     const int32_t left = world.cellAt(placement.x, placement.z);
     if (Door* door = DoorIn(world, left); door != nullptr && door->occupants > 0) --door->occupants;
     world.MovingMap[left] = BlankCode;
-    move();
+    return floorBefore;
+}
+
+void Actor::landAfterMove(int32_t floorBefore) {
+    World& world = *worldState.current;
     const int32_t entered = world.cellAt(placement.x, placement.z);
     if (Door* door = DoorIn(world, entered)) ++door->occupants;
-    const int32_t floorAfter = -FloorUnder(world, placement.x, placement.z, footprint) - standingHeight();
+    const int32_t floorAfter = standingLevel();
     // Falling 75 per quarter step; standing on (or lifted onto) the floor.
     placement.y += FallPerQuarter;
     if (std::min(floorBefore, placement.y) >= floorAfter) placement.y = floorAfter;

@@ -65,7 +65,8 @@ Sprite* Monster::currentPicture() {
     if (state->picture != nullptr) picture = state->picture;
     if (picture == nullptr) RaiseError(MessageText(41), code);
     placement.radius = picture->width / 2 * scale;
-    return withDrawingFlags(state->picture != nullptr ? state->drawnPicture() : picture);
+    Sprite* drawn = state->drawnPicture();
+    return withDrawingFlags(drawn != nullptr ? drawn : picture);
 }
 
 GameObject* Monster::target() const {

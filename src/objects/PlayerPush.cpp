@@ -13,8 +13,8 @@ constexpr int32_t PushReach = 30000;
 void Player::push(int32_t dx, int32_t dz) {
     World* world = worldState.current;
     if (world == nullptr) return;
-    landedMove([&] {
-        SlideMove(*world, placement.x, placement.z, placement.x + dx, placement.z + dz, placement.y, PushReach,
-                  placement.radius);
-    });
+    const int32_t floorBefore = leaveCell();
+    SlideMove(*world, placement.x, placement.z, placement.x + dx, placement.z + dz, placement.y, PushReach,
+              placement.radius);
+    landAfterMove(floorBefore);
 }

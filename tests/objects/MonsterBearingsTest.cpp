@@ -12,6 +12,9 @@
 namespace zttest {
 namespace {
 
+// Heading `offset` degrees off `angle`, left (positive) or right.
+int16_t Off(int16_t angle, int offset) { return NormaliseAngle(angle + offset); }
+
 class MonsterBearingsTest : public MonsterTest {
 protected:
     // A room of three by three open cells; the monster in the middle
@@ -26,6 +29,14 @@ protected:
         EXPECT_EQ(MonsterOf('m').angleToPlayer(), angle) << column << "," << row;
         return angle;
     }
+    // The room with the player at (column, row), at `angle` from the
+    // monster, and the monster heading `offset` degrees off that angle.
+    Monster& HeadedOff(int column, int row, int16_t angle, int offset) {
+        StartInRoom();
+        Monster& monster = MonsterOf('m');
+        monster.placement.heading = Off(PlayerAt(column, row, angle), offset);
+        return monster;
+    }
     // Moves an actor to (x, z) keeping the rest of its placement.
     void Place(Actor& actor, int32_t x, int32_t z) {
         Placement to = actor.placement;
@@ -34,9 +45,6 @@ protected:
         MoveActorTo(*world, actor, to);
     }
 };
-
-// Heading `offset` degrees off `angle`, left (positive) or right.
-int16_t Off(int16_t angle, int offset) { return NormaliseAngle(angle + offset); }
 
 TEST_F(MonsterBearingsTest, AMonsterFacesThePlayerFromUpTo22DegreesOffEitherWay) {
     struct Case {
@@ -55,12 +63,9 @@ TEST_F(MonsterBearingsTest, AMonsterFacesThePlayerFromUpTo22DegreesOffEitherWay)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", offset " << c.offset);
-        StartInRoom();
-        Monster& monster = MonsterOf('m');
-        const int16_t angle = PlayerAt(c.column, c.row, c.angle);
-        monster.placement.heading = Off(angle, c.offset);
+        Monster& monster = HeadedOff(c.column, c.row, c.angle, c.offset);
         EXPECT_EQ(monster.facePlayer(), c.faces);
-        EXPECT_EQ(monster.placement.heading, c.faces ? angle : Off(angle, c.offset)) << "snaps only when facing";
+        EXPECT_EQ(monster.placement.heading, c.faces ? c.angle : Off(c.angle, c.offset)) << "snaps only when facing";
     }
 }
 
@@ -78,12 +83,9 @@ TEST_F(MonsterBearingsTest, ThePlayerIsAsideFrom46To314DegreesOffTheHeading) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << c.angle << ", offset " << c.offset);
-        StartInRoom();
-        Monster& monster = MonsterOf('m');
-        const int16_t angle = PlayerAt(c.column, c.row, c.angle);
-        monster.placement.heading = Off(angle, c.offset);
+        Monster& monster = HeadedOff(c.column, c.row, c.angle, c.offset);
         EXPECT_EQ(monster.playerAside(), c.aside);
-        EXPECT_EQ(monster.placement.heading, Off(angle, c.offset)) << "asking does not turn it";
+        EXPECT_EQ(monster.placement.heading, Off(c.angle, c.offset)) << "asking does not turn it";
     }
 }
 
