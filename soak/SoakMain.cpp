@@ -53,7 +53,7 @@ std::optional<std::string> PlayOnce(SoakPlayer& player, const std::string& root)
     platform::Install(std::move(owned));
     player.restart();
     std::optional<std::string> failure =
-        RunGameIn(machine, root, std::nullopt, [&player](platform::HeadlessPlatform& m) { player.idle(m); });
+        RunGameIn(machine, root, std::nullopt, 0, [&player](platform::HeadlessPlatform& m) { player.idle(m); });
     platform::Install(nullptr);
     return failure;
 }

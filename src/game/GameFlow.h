@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/StatusDisplay.h"
 #include "objects/Placement.h"
+#include "shell/FrameClock.h"
 #include "shell/Stopwatch.h"
 
 class DemoCommands;
@@ -33,6 +35,16 @@ enum FrameResult : int32_t {
 // 5 shows the attempt prompt, 6 is play.
 constexpr int32_t GameStateAttempt = 5;
 constexpr int32_t GameStatePlay = 6;
+
+// With smooth motion, what the last logic step leaves for the frames drawn
+// until the next one: whether they are drawn at all, and the status and
+// hurt overlay the step painted over its view.
+struct BetweenSteps {
+    bool drawn = false;
+    bool status = false;
+    StatusPaint paint;
+    bool damage = false;
+};
 
 struct GameFlowState {
     int32_t levelNumber = 0;
@@ -58,6 +70,8 @@ struct GameFlowState {
     char summary[256] = {};     // the level summary prompt's text
     uint32_t levelSteps = 0;    // logic steps played since the level started
     uint32_t totalSteps = 0;    // logic steps played in this run
+    BetweenSteps between;
+    FrameClock frameClock;      // when the next frame between steps is due
 
     GameFlowState();
     ~GameFlowState();

@@ -10,12 +10,15 @@
 #include "game/FrameSteps.h"
 #include "game/GameFlow.h"
 #include "game/GameScene.h"
+#include "game/InBetweenFrame.h"
 #include "game/StatusDisplay.h"
+#include "game/StepRecording.h"
 #include "graphics/PixelFormat.h"
 #include "objects/ActionList.h"
 #include "objects/ObjectsState.h"
 #include "objects/Player.h"
 #include "objects/Weapon.h"
+#include "render/Interpolation.h"
 #include "render/RenderState.h"
 #include "render/RenderView.h"
 #include "shell/Commands.h"
@@ -55,11 +58,12 @@ void DrawView() {
     DrawTimedView();
 }
 
-void DrawWeapon(uint32_t word) {
+// The weapon drawn over the frame's view, if any.
+Weapon* WeaponShown(uint32_t word) {
     const Player* player = objects.player;
-    if (player == nullptr || !Drawn() || !shell.hudVisible || (word & cmd::Map)) return;
+    if (player == nullptr || !Drawn() || !shell.hudVisible || (word & cmd::Map)) return nullptr;
     const int16_t slot = player->currentSlot;
-    if (slot >= 0 && slot < WeaponSlots && player->weapons[slot] != nullptr) player->weapons[slot]->drawOverlay();
+    return slot >= 0 && slot < WeaponSlots ? player->weapons[slot] : nullptr;
 }
 
 void DrawMapOrStatus(uint32_t& word) {
@@ -74,6 +78,45 @@ void DrawMapOrStatus(uint32_t& word) {
     game.mapMode = 0;
 }
 
+// The hurt overlay is drawn once, on the next drawn frame.
+bool TakeHurtOverlay() {
+    if (!Drawn() || game.statusDisplay == nullptr || !game.statusDisplay->hurtFlag) return false;
+    game.statusDisplay->hurtFlag = 0;
+    return true;
+}
+
+// The step's view and everything drawn over it.
+void DrawStep(uint32_t& word) {
+    const bool locked = Drawn() || game.gameState == GameStateAttempt;
+    if (Drawn()) DisplayClear(0);
+    if (locked) DisplayLock();
+    DrawView();
+    if (Weapon* weapon = WeaponShown(word)) weapon->drawOverlay();
+    DrawMapOrStatus(word);
+    if (locked) DisplayUnlock();
+    if (TakeHurtOverlay()) DisplayDamageOverlay(StandardColours.red, 2);
+}
+
+// With smooth motion a drawn step of play draws nothing itself: the frames
+// drawn until the next step do, from what it leaves them.
+bool DrawnBetweenSteps(uint32_t word) {
+    return config.smooth && Drawn() && game.gameState == GameStatePlay && game.world->mapViewFlag == 0 &&
+           !(word & cmd::Map);
+}
+
+// Everything the step's drawing decides, without drawing; the weapon as it
+// would have drawn it.
+WeaponPose LeaveToFramesBetween(uint32_t word) {
+    TintForHurt();
+    FinishView(*game.world, 1);
+    BetweenSteps& between = game.between;
+    between.status = shell.hudVisible && game.statusDisplay != nullptr;
+    if (between.status) between.paint = game.statusDisplay->prepareStatus();
+    between.damage = TakeHurtOverlay();
+    Weapon* weapon = WeaponShown(word);
+    return weapon != nullptr ? weapon->overlayPose() : WeaponPose{};
+}
+
 // The logic step, the view and everything drawn over it.
 void RunAndDraw(uint32_t& word) {
     const FrameTimes times = StepAndPrepareView();
@@ -81,17 +124,13 @@ void RunAndDraw(uint32_t& word) {
     ++game.totalSteps;
     FrameFigures.actions = times.actions;
     FrameFigures.viewPreparation = times.viewPreparation;
-    const bool locked = Drawn() || game.gameState == GameStateAttempt;
-    if (Drawn()) DisplayClear(0);
-    if (locked) DisplayLock();
-    DrawView();
-    DrawWeapon(word);
-    DrawMapOrStatus(word);
-    if (locked) DisplayUnlock();
-    if (Drawn() && game.statusDisplay != nullptr && game.statusDisplay->hurtFlag) {
-        game.statusDisplay->hurtFlag = 0;
-        DisplayDamageOverlay(StandardColours.red, 2);
-    }
+    game.between.drawn = DrawnBetweenSteps(word);
+    WeaponPose weapon;
+    if (game.between.drawn)
+        weapon = LeaveToFramesBetween(word);
+    else
+        DrawStep(word);
+    if (config.smooth) RecordStep(weapon);
 }
 
 void AdvanceGameState() {
@@ -190,6 +229,19 @@ int32_t PlayOrRecord(uint32_t& word) {
     return -1;
 }
 
+// After the step: the game state, the demo word, the end of a life or of
+// the level, the look and the commands.
+int32_t AfterStep(uint32_t& word) {
+    AdvanceGameState();
+    if (const int32_t result = PlayOrRecord(word); result >= 0) return result;
+    game.levelTime = game.levelClock.elapsed();
+    if (const int32_t result = CheckLife(); result >= 0) return result;
+    Centre();
+    RunMessage(word);
+    if (word != 0) ApplyCommands(word);
+    return FrameStay;
+}
+
 }  // namespace
 
 int32_t GameFrame() {
@@ -208,12 +260,8 @@ int32_t GameFrame() {
     if (word & cmd::Pause) ShowPrompt(MessageText(26));
     PaceFrame();
     RunAndDraw(word);
-    AdvanceGameState();
-    if (const int32_t result = PlayOrRecord(word); result >= 0) return result;
-    game.levelTime = game.levelClock.elapsed();
-    if (const int32_t result = CheckLife(); result >= 0) return result;
-    Centre();
-    RunMessage(word);
-    if (word != 0) ApplyCommands(word);
-    return FrameStay;
+    const int32_t result = AfterStep(word);
+    // A prompt stops the game on the step's own picture.
+    if (result == FrameStay && game.between.drawn && status.promptState != PromptNone) DrawInBetweenFrame(FractionOne);
+    return result;
 }

@@ -14,6 +14,7 @@
 #include "graphics/GraphicsState.h"
 #include "objects/ObjectsState.h"
 #include "objects/Player.h"
+#include "platform/Platform.h"
 #include "render/RenderState.h"
 #include "resources/ResourceGetters.h"
 #include "shell/Display.h"
@@ -63,6 +64,15 @@ void LoadWorld(const std::string& levelFile) {
     }
 }
 
+// The level's first step stands alone; frames between steps come at the
+// smooth frame rate from now on.
+void StartFramesBetweenSteps() {
+    game.between = BetweenSteps{};
+    render.motion.forget();
+    auto& machine = platform::Get();
+    game.frameClock.start(SmoothFrameRate(config.maxFps, machine.refreshRate()), machine.tickCountMs());
+}
+
 void StartDemo(int32_t demoMode) {
     if (demoMode == DemoPlayback) game.demo = std::make_unique<DemoCommands>(DemoCommandFileName());
     if (demoMode == DemoRecording) game.demo = std::make_unique<DemoCommands>();
@@ -92,6 +102,7 @@ void BeginLevel(const std::string& levelFile, int32_t demoMode, int32_t /*loadFl
     StartDemo(demoMode);
     game.lastTick = TickClock();
     game.skipCounter = 0;
+    StartFramesBetweenSteps();
     FlushInput();
     render.viewRecord.viewHeight = static_cast<int16_t>(screen.height);
     game.levelClock.stop();

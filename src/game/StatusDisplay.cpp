@@ -101,17 +101,29 @@ void TStatusDisplay::setMessage(const char* text) {
 
 void TStatusDisplay::clearMessage() { setMessage("  "); }
 
-void TStatusDisplay::drawStatus(int32_t /*viewSize*/) {
-    Bitmap& screen = *screenBitmap;
-    UseStatusColours(screen);
+void TStatusDisplay::drawStatus(int32_t /*viewSize*/) { paintStatus(prepareStatus()); }
+
+StatusPaint TStatusDisplay::prepareStatus() {
+    UseStatusColours(*screenBitmap);
     if (redrawFlags & RedrawHealth) printToSprite(healthCounter, 0, 0, "%d", health);
     if (redrawFlags & RedrawAmmunition) printToSprite(ammunitionCounter, 0, 0, "%d", ammunition);
-    const int32_t cellWidth = screen.glyphCellWidth;
-    if (!(redrawFlags & RedrawFrameRate)) drawCounters(cellWidth, screen.height - screen.lineHeight - 2);
+    StatusPaint paint;
+    paint.counters = !(redrawFlags & RedrawFrameRate);
     healthCounter->flags = SpriteKeyed;
     ammunitionCounter->flags = SpriteKeyed;
     if (redrawFlags & RedrawMessage) prepareMessage();
-    if (messageTimer >= 0) drawMessage(cellWidth);
+    paint.message = messageTimer >= 0;
+    if (paint.message) countMessageFrame();
+    return paint;
+}
+
+void TStatusDisplay::paintStatus(const StatusPaint& paint) const {
+    const Bitmap& screen = *screenBitmap;
+    const int32_t cellWidth = screen.glyphCellWidth;
+    if (paint.counters) drawCounters(cellWidth, screen.height - screen.lineHeight - 2);
+    if (!paint.message) return;
+    const int32_t lh = screen.lineHeight;
+    screenBitmap->drawSpriteScaled(cellWidth / 4, lh / 4, messageSprite, messageSprite->width, messageSprite->height);
 }
 
 void TStatusDisplay::sizeMessage(int32_t width, int32_t height) {
@@ -120,7 +132,7 @@ void TStatusDisplay::sizeMessage(int32_t width, int32_t height) {
     messageSprite->size = messageSprite->width * messageSprite->height * 2;
 }
 
-void TStatusDisplay::drawCounters(int32_t cellWidth, int32_t y) {
+void TStatusDisplay::drawCounters(int32_t cellWidth, int32_t y) const {
     Bitmap& screen = *screenBitmap;
     screen.drawSpriteScaled(cellWidth, y, healthCounter, healthCounter->width, healthCounter->height);
     screen.drawSpriteScaled(screen.width - 3 * cellWidth, y, ammunitionCounter, ammunitionCounter->width,
@@ -142,11 +154,9 @@ void TStatusDisplay::prepareMessage() {
     messageTimer = MessageFrames;
 }
 
-void TStatusDisplay::drawMessage(int32_t cellWidth) {
+void TStatusDisplay::countMessageFrame() {
     if (messageTimer < 2) printToSprite(messageSprite, 0, 0, "%s", BlankLine);
     messageSprite->flags = SpriteKeyed;
-    const int32_t lh = screenBitmap->lineHeight;
-    screenBitmap->drawSpriteScaled(cellWidth / 4, lh / 4, messageSprite, messageSprite->width, messageSprite->height);
     redrawFlags = 0;
     --messageTimer;
 }

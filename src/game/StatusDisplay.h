@@ -26,6 +26,12 @@ enum StatusRedraw : uint16_t {
 constexpr int32_t StatusMessageSize = 42;  // 41 characters and the end
 constexpr int32_t MessageFrames = 96;
 
+// What drawing the status puts on the screen: the counters, the message.
+struct StatusPaint {
+    bool counters = false;
+    bool message = false;
+};
+
 class TStatusDisplay : public ActionList, public StatusReport {
 public:
     // Becomes the current status display and the objects' status report.
@@ -42,7 +48,13 @@ public:
     void showFrameRate();
     void setMessage(const char* text) override;
     void clearMessage();
+    // Brings the counters' and the message's pictures up to date and counts
+    // the message's shown frame, then paints them.
     void drawStatus(int32_t viewSize);
+    // The two halves of drawStatus: the bookkeeping, once per drawn logic
+    // step, and the painting, for every frame drawn until the next step.
+    StatusPaint prepareStatus();
+    void paintStatus(const StatusPaint& paint) const;
     // The message sprite shows width x height of its pixels, kept within
     // the screen's width and ten line heights (its allocation).
     void sizeMessage(int32_t width, int32_t height);
@@ -65,9 +77,10 @@ public:
     int32_t hurtFlag = 0;
 
 private:
-    void drawCounters(int32_t cellWidth, int32_t y);
+    void drawCounters(int32_t cellWidth, int32_t y) const;
     void prepareMessage();
-    void drawMessage(int32_t cellWidth);
+    // The message's last two frames show it blank.
+    void countMessageFrame();
 };
 
 enum PromptState : int32_t { PromptNone = 0, PromptWaiting = 1, PromptAnswered = 100 };

@@ -27,11 +27,12 @@ struct FloorProjection {
     int32_t centreColumn = 0;     // screen column straight ahead
 };
 
-// The texture effect's last built picture: the sprite pixels and phase it
-// was built from and the picture itself.
+// The texture effect's last built picture: the sprite pixels and phase
+// (with its fraction) it was built from and the picture itself.
 struct EffectCache {
     const uint16_t* pixels = nullptr;
     int16_t phase = 0;
+    int16_t phaseFraction = 0;
     int32_t bytes = 0;  // bytes of the picture built
     std::vector<uint16_t> scratch;
 };

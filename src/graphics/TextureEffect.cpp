@@ -17,12 +17,20 @@ struct Picture {
     int32_t bytes;
 };
 
+// How far along its period a picture has moved: whole steps and 256ths.
+struct Phase {
+    int32_t steps;
+    int32_t fraction;
+};
+
 // Bytes a picture moves at `phase` of `period`: units / period per step,
-// each unit `unitBytes` long, rounded down to a whole pixel; `whole` bytes
-// when a right or down move has reached its period.
-int32_t Shift(int32_t whole, int32_t units, int32_t period, int32_t phase, int32_t unitBytes, bool fullAtPeriod) {
-    if (fullAtPeriod && phase == period) return whole;
-    return (units / period * phase * unitBytes) & ~1;
+// rounded down to a whole unit, each unit `unitBytes` long, rounded down to
+// a whole pixel; `whole` bytes when a right or down move has reached its
+// period.
+int32_t Shift(int32_t whole, int32_t units, int32_t period, Phase phase, int32_t unitBytes, bool fullAtPeriod) {
+    if (fullAtPeriod && phase.steps == period && phase.fraction == 0) return whole;
+    const int64_t moved = int64_t{units / period} * (int64_t{phase.steps} * 256 + phase.fraction) >> 8;
+    return static_cast<int32_t>(moved * unitBytes) & ~1;
 }
 
 // Moves every row right by s bytes; the vacated start of each row gets the
@@ -73,7 +81,7 @@ void BuildMovedPicture(const Sprite& sprite, uint8_t* scratch) {
     const int32_t rows = std::max<int32_t>(sprite.height, 0);
     const Picture p{reinterpret_cast<const uint8_t*>(sprite.pixels), scratch, rowBytes, rows, rowBytes * rows};
     const int32_t period = std::max<int32_t>(sprite.period, 1);
-    const int32_t phase = sprite.phase;
+    const Phase phase{sprite.phase, std::clamp<int32_t>(sprite.phaseFraction, 0, 255)};
     const uint16_t f = sprite.flags;
     auto within = [](int32_t s, int32_t limit) { return std::clamp(s, 0, limit); };
     if (f & (SpriteScrollRightBlack | SpriteScrollRightWrap))
@@ -94,9 +102,12 @@ const uint16_t* TextureTexels(const Sprite& sprite) {
     const int32_t bytes = 2 * std::max<int32_t>(sprite.width, 0) * std::max<int32_t>(sprite.height, 0);
     // The same picture at the same phase is drawn from the image already
     // built (a picture of another size is never taken for it).
-    if (cache.pixels == sprite.pixels && cache.phase == sprite.phase && cache.bytes == bytes) return cache.scratch.data();
+    if (cache.pixels == sprite.pixels && cache.phase == sprite.phase && cache.phaseFraction == sprite.phaseFraction &&
+        cache.bytes == bytes)
+        return cache.scratch.data();
     cache.pixels = sprite.pixels;
     cache.phase = sprite.phase;
+    cache.phaseFraction = sprite.phaseFraction;
     cache.bytes = bytes;
     if (cache.scratch.size() < static_cast<size_t>(bytes / 2 + 1)) cache.scratch.resize(static_cast<size_t>(bytes / 2 + 1));
     BuildMovedPicture(sprite, reinterpret_cast<uint8_t*>(cache.scratch.data()));

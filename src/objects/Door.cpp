@@ -1,7 +1,5 @@
 #include "objects/Door.h"
 
-#include <algorithm>
-
 #include "startup/Messages.h"
 #include "world/LevelLine.h"
 
@@ -22,7 +20,7 @@ Sprite* Door::currentPicture() {
     if (picture == nullptr) RaiseError(MessageText(41), code);
     if (doorType != DoorShotOnly) {
         picture->period = span;
-        picture->phase = std::min(span, frameIndex);
+        picture->phase = slidPhase();
     }
     return withDrawingFlags(picture);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A door (or the frame of a secret door) sliding open across its cell.
 
+#include <algorithm>
+
 #include "objects/GameObject.h"
 
 enum DoorState : uint8_t { DoorOpen = 1, DoorClosed = 2, DoorShotOpen = 3 };
@@ -15,6 +17,8 @@ public:
     void readParameters(LevelLine& line) override;
     // The picture slid by the opening phase.
     Sprite* currentPicture() override;
+    // The phase the picture shows, out of `span`.
+    int16_t slidPhase() const { return std::min(span, frameIndex); }
     // Shot at (only an opening or open door lets the shot pass; a door for
     // shots opens), or used by the player, a monster or a trigger floor.
     void interact(CommandWord& commands, GameObject* source) override;

@@ -82,6 +82,10 @@ public:
     std::unique_ptr<Sound> sound;
     int16_t frameIndex = 0;
     int16_t frameTime = 0;
+    // Counts the times it was put down somewhere it did not walk or fly to
+    // (a launch, a spawn, a teleport, a respawn): drawing never slides it
+    // across such a jump.
+    uint16_t relocations = 0;
 
 protected:
     bool hasSeveralViews() const { return flic != nullptr && flic->angleStep != 0; }

@@ -77,6 +77,7 @@ void Monster::spawn() {
     World& world = *worldState.current;
     standDown(world);
     placement = startPlacement;
+    ++relocations;
     ++spawnCount;
     const int32_t cell = world.cellAt(placement.x, placement.z);
     if (IsFloorKind(world.objectIn(world.MovingMap, cell))) world.MovingMap[cell] = static_cast<uint8_t>(ownCode);

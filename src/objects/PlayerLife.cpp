@@ -47,6 +47,7 @@ int16_t Player::lifeCheck() {
 void Player::respawn() {
     deathState = Alive;
     if (World* world = worldState.current) MoveActorTo(*world, *this, world->playerPlacement);
+    ++relocations;
     stats[StatHealth] = stats[StatMaxHealth];
     Report(&StatusReport::setHealth, stats[StatHealth]);
 }

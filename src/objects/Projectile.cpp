@@ -59,6 +59,7 @@ std::unique_ptr<Projectile> Projectile::clone(const Projectile& templateShot, ch
 bool Projectile::launch(const Placement& from, GameObject* by) {
     shooter = by;
     flags |= FlagInFlight;
+    ++relocations;
     placement.x = from.x;
     placement.y = from.y;
     placement.z = from.z;

@@ -21,6 +21,7 @@ void Teleport(World& world, Player& player, const GameObject& target) {
     arrival.z = target.placement.z;
     arrival.y = target.placement.y - player.elevation;
     MoveActorTo(world, player, arrival);
+    ++player.relocations;
 }
 
 // Brings the listed monsters (back) into play.

@@ -4,6 +4,7 @@
 // lowering and firing animations.
 
 #include "objects/Item.h"
+#include "render/StepRecord.h"
 
 enum WeaponState : int16_t { WeaponHolstered = 0, WeaponReady = 1, WeaponLifting = 2, WeaponLowering = 3, WeaponFiring = 4 };
 
@@ -16,6 +17,8 @@ public:
     void readParameters(LevelLine& line) override;
     // Draws the weapon in hand over the view, and the aiming mark.
     void drawOverlay() override;
+    // Where and how drawOverlay draws them in the current view.
+    WeaponPose overlayPose();
 
     void raise();
     void lower();
@@ -32,3 +35,6 @@ public:
 private:
     void animate();
 };
+
+// Draws a weapon pose and its aiming mark.
+void DrawWeaponPose(const WeaponPose& pose);

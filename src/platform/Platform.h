@@ -131,6 +131,11 @@ public:
     virtual int32_t flip() = 0;
     virtual int32_t isLost(SurfaceKind kind) = 0;  // SurfaceOk or SurfaceLost
     virtual int32_t restore(SurfaceKind kind) = 0;
+    // Asked before the window is made: flips wait for the display's
+    // refresh, where the system can.
+    virtual void presentOnRefresh(bool /*on*/) {}
+    // The display's refresh rate in hertz; 0 when the system does not say.
+    virtual int32_t refreshRate() { return 0; }
 
     // Audio: one output device, 22050 Hz, 16-bit, mono, which may be
     // absent. Buffers are filled once from samples in their own format

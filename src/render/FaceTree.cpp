@@ -4,7 +4,6 @@
 
 #include "render/Face.h"
 #include "resources/GameAllocator.h"
-#include "world/World.h"
 
 void FaceTree::start(int32_t cameraX, int32_t cameraY, int32_t cameraZ) {
     release();
@@ -41,28 +40,28 @@ bool FaceTree::InsertFace(Face* face) {
     }
 }
 
-void FaceTree::coverageWalk(const ViewWindow& window, World& world) {
+void FaceTree::coverageWalk(const ViewWindow& window, uint8_t* seenCells) {
     uncovered_.fill(0);
     start_ = std::max(window.left, 0);
     end_ = std::min(window.right, CoverageColumns - 1);
     if (start_ <= end_) std::fill(uncovered_.begin() + start_, uncovered_.begin() + end_ + 1, 1);
     remaining_ = std::max(end_ - start_ + 1, 0);
-    if (used_ > 0) cover(&pool_[0], world);
+    if (used_ > 0) cover(&pool_[0], seenCells);
 }
 
-void FaceTree::cover(TreeNode* node, World& world) {
+void FaceTree::cover(TreeNode* node, uint8_t* seenCells) {
     if (node == nullptr) return;
-    cover(node->nearChild, world);
+    cover(node->nearChild, seenCells);
     if (remaining_ <= 0) {
         node->skipFar = 1;
         node->face->hide();
         return;
     }
-    coverColumns(*node->face, world);
-    cover(node->farChild, world);
+    coverColumns(*node->face, seenCells);
+    cover(node->farChild, seenCells);
 }
 
-void FaceTree::coverColumns(Face& face, World& world) {
+void FaceTree::coverColumns(Face& face, uint8_t* seenCells) {
     const FaceExtent extent = face.Extent();
     const int32_t first = std::max(extent.minX, start_), last = std::min(extent.maxX, end_);
     face.hide();
@@ -81,7 +80,7 @@ void FaceTree::coverColumns(Face& face, World& world) {
     }
     if (!shows) return;
     face.setVisible();
-    world.SeenCells[face.cell] = 1;
+    if (seenCells != nullptr) seenCells[face.cell] = 1;
 }
 
 void FaceTree::drawingWalk(const ViewState& view) const {

@@ -11,7 +11,6 @@
 #include "render/ViewState.h"
 
 class Face;
-struct World;
 
 struct TreeNode {
     int32_t skipFar;  // set when everything beyond this node is hidden
@@ -39,9 +38,10 @@ public:
     // the frame and false is answered.
     bool InsertFace(Face* face);
     // Nearest first: decides every face's final visibility from the columns
-    // of the window still uncovered, and marks the cells that show in the
-    // world's SeenCells.
-    void coverageWalk(const ViewWindow& window, World& world);
+    // of the window still uncovered, and marks the cells that show in
+    // `seenCells` (the world's SeenCells; none for a frame drawn between
+    // logic steps, which leaves the game as it is).
+    void coverageWalk(const ViewWindow& window, uint8_t* seenCells);
     // Farthest first: draws the visible faces.
     void drawingWalk(const ViewState& view) const;
     // Destroys the temporary faces of the tree and gives the pool back.
@@ -52,8 +52,8 @@ public:
 
 private:
     bool nearSide(const Face& face, const Face& splitter) const;
-    void cover(TreeNode* node, World& world);
-    void coverColumns(Face& face, World& world);
+    void cover(TreeNode* node, uint8_t* seenCells);
+    void coverColumns(Face& face, uint8_t* seenCells);
     void draw(const TreeNode* node, const ViewState& view) const;
     static void releaseFaces(TreeNode* node);
 

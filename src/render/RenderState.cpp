@@ -9,4 +9,6 @@ void RenderState::reset() {
     look = ViewLook{};
     view = ViewState{};
     cells.count = 0;
+    madeSprites.clear();
+    motion.forget();
 }

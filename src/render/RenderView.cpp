@@ -37,18 +37,23 @@ void CompleteRecord(ViewRecord& record, const World& world, const Placement& pla
 
 }  // namespace
 
-void RenderView(World& world, const Placement& placement, ViewRecord& record) {
+void StartView(World& world, const Placement& placement, ViewRecord& record, int16_t horizonShift) {
     FindVisibleCells(render.cells, world, placement);
     CompleteRecord(record, world, placement);
-    render.view = MakeViewState(record, render.look.horizonShift);
-    world.viewState = &render.view;
+    render.view = MakeViewState(record, horizonShift);
     render.sprites.clear();
     render.tree.start(placement.x, placement.y, placement.z);
     ProjectCellFaces(world, FaceConstantX, FaceConstantZ);
     ProjectCellFaces(world, FaceHorizontal, FaceDepthSorted);
+}
+
+void RenderView(World& world, const Placement& placement, ViewRecord& record) {
+    StartView(world, placement, record, render.look.horizonShift);
+    world.viewState = &render.view;
+    render.madeSprites.clear();
     MakeCellSprites(world, render.cells, render.view, render.sprites);
     MakeCloneSprites(world, render.view, render.sprites);
-    render.tree.coverageWalk(render.view.window, world);
+    render.tree.coverageWalk(render.view.window, world.SeenCells);
 }
 
 void FinishView(World& world, int32_t skip) {

@@ -9,8 +9,14 @@
 #include "render/ViewRecord.h"
 #include "world/World.h"
 
-// Builds the frame seen from the placement (a copy of the player's).
+// Builds the frame seen from the placement (a copy of the player's); the
+// sprites it makes are also noted in render.madeSprites.
 void RenderView(World& world, const Placement& placement, ViewRecord& record);
+
+// The part every view shares: the visible cells, the record and the camera
+// with the look's horizon shift, an empty sprite list and the cell faces
+// projected into a fresh tree.
+void StartView(World& world, const Placement& placement, ViewRecord& record, int16_t horizonShift);
 
 // Draws the frame unless `skip` is non-zero or the map view flag is set,
 // then releases it.

@@ -1,6 +1,7 @@
 #include "render/SpritePass.h"
 
 #include "objects/GameObject.h"
+#include "render/RenderState.h"
 #include "render/SpriteFace.h"
 
 namespace {
@@ -12,13 +13,21 @@ constexpr int32_t FloorSpriteBase = -5;
 
 bool Is(const GameObject* object, int16_t kind) { return object->kind == kind; }
 
-// A sprite of the object's picture standing at `foot`.
-void MakeSprite(GameObject& object, Sprite* picture, FacePoint foot, int32_t cell, const ViewState& view,
-                SpriteList& sprites) {
-    const uint16_t flags = object.flags;
-    const int32_t height = object.height();
-    const int32_t width = picture->width * object.scale;
-    sprites.add(new SpriteFace(view, foot, height, width, flags, picture, static_cast<int16_t>(cell)));
+// A sprite of the object's picture standing at `foot`, noted for the
+// frames drawn until the next step.
+void MakeSprite(GameObject& object, Sprite* picture, FacePoint foot, int32_t cell, uint8_t follow,
+                const ViewState& view, SpriteList& sprites) {
+    const SpriteRecord made{&object,
+                            static_cast<uint8_t>(object.code),
+                            picture,
+                            foot,
+                            object.height(),
+                            picture->width * object.scale,
+                            object.flags,
+                            static_cast<int16_t>(cell),
+                            follow};
+    render.madeSprites.push_back(made);
+    sprites.add(new SpriteFace(view, made.foot, made.height, made.width, made.flags, picture, made.cell));
 }
 
 class CellSprites {
@@ -48,9 +57,10 @@ private:
             t.placement.x = centre_.x;
             t.placement.y = centre_.y;
             t.placement.z = centre_.z;
-            MakeSprite(t, t.currentPicture(), centre_, cell_, view_, sprites_);
+            MakeSprite(t, t.currentPicture(), centre_, cell_, FollowNone, view_, sprites_);
         } else if (Is(&t, KindMonster)) {
-            MakeSprite(t, picture, FacePoint{t.placement.x, centre_.y, t.placement.z}, cell_, view_, sprites_);
+            MakeSprite(t, picture, FacePoint{t.placement.x, centre_.y, t.placement.z}, cell_, FollowAcross, view_,
+                       sprites_);
         }
     }
 
@@ -60,9 +70,9 @@ private:
         Sprite* picture = m.currentPicture();
         if (Is(&m, KindMonster)) {
             const FacePoint foot{m.placement.x, m.placement.y + m.elevation, m.placement.z};
-            MakeSprite(m, picture, foot, cell_, view_, sprites_);
+            MakeSprite(m, picture, foot, cell_, FollowAll, view_, sprites_);
         } else if (Is(&m, KindItem)) {
-            MakeSprite(m, picture, centre_, cell_, view_, sprites_);
+            MakeSprite(m, picture, centre_, cell_, FollowNone, view_, sprites_);
         }
     }
 
@@ -87,7 +97,7 @@ void MakeCloneSprites(World& world, const ViewState& view, SpriteList& sprites) 
         if (object == nullptr || !(object->flags & FlagInFlight)) continue;
         --left;
         const Placement& at = object->placement;
-        MakeSprite(*object, object->currentPicture(), FacePoint{at.x, at.y, at.z}, world.cellAt(at.x, at.z), view,
-                   sprites);
+        MakeSprite(*object, object->currentPicture(), FacePoint{at.x, at.y, at.z}, world.cellAt(at.x, at.z), FollowAll,
+                   view, sprites);
     }
 }

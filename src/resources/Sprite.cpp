@@ -41,7 +41,7 @@ int64_t SpriteBlockSize(int64_t pixelBytes) {
 }
 
 Sprite* PlaceSprite(void* place, const StoredSpriteHeader& header) {
-    auto* sprite = new (place) Sprite{header.width, header.height, header.flags, header.period, header.phase, header.size,
+    auto* sprite = new (place) Sprite{header.width, header.height, header.flags, header.period, header.phase, 0, header.size,
                                       nullptr};
     sprite->pixels = reinterpret_cast<uint16_t*>(sprite + 1);
     return sprite;

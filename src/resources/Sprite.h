@@ -33,6 +33,9 @@ struct Sprite {
     uint16_t flags;
     int16_t period;    // number of effect steps
     int16_t phase;     // current effect step, 0..period
+    // 256ths of a step past `phase`: a frame drawn between two logic steps
+    // shows a sliding picture part of the way to its next step.
+    int16_t phaseFraction;
     int32_t size;      // bytes of pixel data
     uint16_t* pixels;  // rows of width pixels, top row first, right after the header
 };

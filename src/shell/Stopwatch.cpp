@@ -31,4 +31,4 @@ void TStopwatch::restart() {
     start();
 }
 
-uint32_t TickClock() { return platform::Get().tickCountMs() / 55u; }
+uint32_t TickClock() { return platform::Get().tickCountMs() / TickMs; }

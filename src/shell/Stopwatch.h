@@ -16,5 +16,6 @@ struct TStopwatch {
     void restart();            // stop, reset, start
 };
 
-// System tick count in 55-millisecond ticks.
+// The logic's tick, and the system tick count in those ticks.
+constexpr uint32_t TickMs = 55;
 uint32_t TickClock();

@@ -20,6 +20,9 @@ struct Config {
     int32_t windowHeight = 240;
     int16_t viewSize = 6;                // "Win"
     std::optional<int32_t> videoOverride;  // a "Video" value that wins over the file's
+    bool smooth = false;                 // "Smooth": frames drawn between the logic steps
+    int32_t maxFps = 0;                  // "MaxFps": 0 at the display's refresh, else at most this
+    std::optional<int32_t> fpsOverride;  // frames a second that win over both (0: smooth off)
     bool musicDisabled = false;
     int32_t mute = 0;
     int32_t debug = 0;

@@ -1,5 +1,6 @@
 #include "startup/Settings.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/Profile.h"
@@ -69,6 +70,12 @@ void ReadVideoSettings() {
     config.windowWidth = mode.width;
     config.windowHeight = mode.height;
     config.viewSize = static_cast<int16_t>(ReadInt("Win", 6));
+    config.smooth = ReadInt("Smooth", 1) != 0;
+    config.maxFps = std::max(ReadInt("MaxFps", 0), 0);
+    if (config.fpsOverride) {
+        config.smooth = *config.fpsOverride > 0;
+        config.maxFps = std::max(*config.fpsOverride, 0);
+    }
 }
 
 void ReadSoundSettings() {

@@ -45,6 +45,7 @@ int StartAndRun(std::unique_ptr<TGameApplication>& application) {
     config.baseFolder = config.programFolder;
     ReadVideoSettings();
     ReadSoundSettings();
+    machine.presentOnRefresh(config.smooth && config.maxFps == 0);
     loadTrackTable();
     MakeFolders();
 

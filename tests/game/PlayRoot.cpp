@@ -36,11 +36,12 @@ void PlayRoot::addResources(const std::vector<LibraryItem>& items) const {
 }
 
 PlayRoot::Result PlayRoot::play(platform::HeadlessPlatform& machine, const std::string& script, int video,
-                                const Watch& watch) const {
+                                const Watch& watch, int fps) const {
     PlayOptions options;
     options.root = path();
     options.trace = true;
     options.video = video;
+    options.fps = fps;
     std::string error;
     EXPECT_TRUE(ParseScript(script, options.script, error)) << error;
     Result result;

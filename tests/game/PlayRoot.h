@@ -31,7 +31,8 @@ public:
     // Plays the script (the runner's syntax) with tracing; the printed
     // lines and the exit code. `watch`, when given, is asked as each line is
     // printed and its text is added to the line: fields the trace does not
-    // carry, read from the running game.
+    // carry, read from the running game. `fps` frames are drawn a second
+    // between the logic steps (0: none).
     struct Result {
         int code = 0;
         std::vector<std::string> lines;
@@ -41,7 +42,7 @@ public:
     };
     using Watch = std::function<std::string()>;
     Result play(platform::HeadlessPlatform& machine, const std::string& script, int video = 0,
-                const Watch& watch = {}) const;
+                const Watch& watch = {}, int fps = 0) const;
 
 private:
     TempDir dir_;

@@ -56,6 +56,34 @@ TEST_F(TextureEffectTest, EveryDirectionWithAndWithoutWrap) {
     }
 }
 
+// A frame drawn between two logic steps moves the picture part of a step;
+// rounded down to a whole pixel, and no fraction changes nothing.
+TEST_F(TextureEffectTest, AFractionOfAStepMovesPartOfTheWay) {
+    const struct {
+        uint16_t flags;
+        int16_t period, phase, fraction;
+        std::vector<int> expected;
+    } cases[] = {
+        {0x400, 1, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {0x400, 1, 0, 64, {4, 1, 2, 3, 8, 5, 6, 7}},     // a quarter of four pixels
+        {0x400, 1, 0, 128, {3, 4, 1, 2, 7, 8, 5, 6}},    // half
+        {0x400, 1, 0, 255, {2, 3, 4, 1, 6, 7, 8, 5}},    // almost the whole row: three pixels
+        {0x400, 4, 1, 128, {4, 1, 2, 3, 8, 5, 6, 7}},    // one and a half pixels: one
+        {0x400, 2, 1, 128, {2, 3, 4, 1, 6, 7, 8, 5}},    // three pixels
+        {0x40, 2, 2, 0, {0, 0, 0, 0, 0, 0, 0, 0}},       // the period reached is still a whole row
+        {0x1000, 1, 0, 128, {5, 6, 7, 8, 1, 2, 3, 4}},   // down by half of two rows
+        {0x1000, 2, 0, 128, {1, 2, 3, 4, 5, 6, 7, 8}},   // half a row: rows move whole
+        {0x800, 1, 0, 128, {3, 4, 1, 2, 7, 8, 5, 6}},    // left
+    };
+    for (const auto& c : cases) {
+        graphics.reset();
+        auto sprite = Picture(c.flags, c.period, c.phase);
+        sprite->phaseFraction = c.fraction;
+        EXPECT_EQ(Texels(*sprite), c.expected) << std::hex << c.flags << std::dec << " " << c.period << "/" << c.phase
+                                               << "+" << c.fraction;
+    }
+}
+
 TEST_F(TextureEffectTest, TheScratchImageIsReusedForTheSamePictureAndPhase) {
     auto sprite = Picture(0x400, 4, 1);
     EXPECT_EQ(Texels(*sprite)[0], 4);
@@ -63,6 +91,12 @@ TEST_F(TextureEffectTest, TheScratchImageIsReusedForTheSamePictureAndPhase) {
     EXPECT_EQ(Texels(*sprite)[0], 4);  // the same picture and phase: not rebuilt
     sprite->phase = 2;
     EXPECT_EQ(Texels(*sprite)[1], 99);
+    sprite->period = 2;
+    sprite->phase = 1;
+    EXPECT_EQ(Texels(*sprite), (std::vector<int>{3, 99, 1, 2, 7, 8, 5, 6}));
+    sprite->pixels[3] = 42;
+    sprite->phaseFraction = 128;  // the same step, further along: rebuilt
+    EXPECT_EQ(Texels(*sprite), (std::vector<int>{2, 3, 42, 1, 6, 7, 8, 5}));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(FrameTest, OnlyFacesThatShowInSomeColumnMarkTheirCellsSeen) {
         ASSERT_TRUE(wall->visible());
         ASSERT_TRUE(render.tree.InsertFace(wall));
     }
-    render.tree.coverageWalk(render.view.window, *world);
+    render.tree.coverageWalk(render.view.window, world->SeenCells);
     EXPECT_TRUE(nearWall->visible());
     EXPECT_FALSE(hidden->visible());
     EXPECT_TRUE(partly->visible());

@@ -39,7 +39,8 @@ public:
             start(machine);
             return;
         }
-        if (!options_.drawEveryStep) machine.advance(SkippingMs);
+        // Frames between steps pace themselves on the virtual clock.
+        if (!options_.drawEveryStep && options_.fps == 0) machine.advance(SkippingMs);
         if (game.world != nullptr) {
             result_.steps = game.levelSteps;
             result_.hash = GameStateHash();
@@ -75,7 +76,7 @@ DemoRunResult RunDemo(platform::HeadlessPlatform& machine, const DemoRunOptions&
     DemoRunResult result;
     DemoWatch watch(options, result);
     const std::optional<std::string> failure =
-        RunGameIn(machine, options.root, options.video, [&watch](platform::HeadlessPlatform& m) { watch.idle(m); });
+        RunGameIn(machine, options.root, options.video, options.fps, [&watch](platform::HeadlessPlatform& m) { watch.idle(m); });
     if (failure) {
         result.code = 1;
         result.failure = *failure;

@@ -15,6 +15,7 @@ struct DemoRunOptions {
     std::string root;
     int32_t demo = 1;
     std::optional<int32_t> video;
+    int32_t fps = 0;  // frames drawn a second of the virtual clock between steps
     // Every logic step drawn (a timing run), or the clock run ahead so that
     // two steps of three go undrawn.
     bool drawEveryStep = false;

@@ -19,7 +19,8 @@ bool ToInt(const std::string& text, int32_t& value) {
     return !text.empty() && failure == std::errc{} && next == end;
 }
 
-// --root ROOT --demo N [--video V] [--pixel-format 555|565 when allowed];
+// --root ROOT --demo N [--video V] [--fps N] [--pixel-format 555|565 when
+// allowed];
 // an empty answer means the options are good.
 std::string Parse(const Arguments& arguments, bool pixelFormat, DemoRunOptions& options, bool& rgb555) {
     options.demo = 0;
@@ -31,6 +32,7 @@ std::string Parse(const Arguments& arguments, bool pixelFormat, DemoRunOptions& 
         if (name == "--root") options.root = value;
         else if (name == "--demo" && ToInt(value, number) && number > 0) options.demo = number;
         else if (name == "--video" && ToInt(value, number)) options.video = number;
+        else if (name == "--fps" && ToInt(value, number) && number >= 0) options.fps = number;
         else if (name == "--pixel-format" && pixelFormat && (value == "555" || value == "565")) rgb555 = value == "555";
         else return "bad option " + name + " " + value;
     }

@@ -59,11 +59,12 @@ std::string WithSeparator(std::string root) {
 }  // namespace
 
 std::optional<std::string> RunGameIn(platform::HeadlessPlatform& machine, const std::string& root,
-                                     std::optional<int32_t> video,
+                                     std::optional<int32_t> video, int32_t fps,
                                      std::function<void(platform::HeadlessPlatform&)> idle) {
     ResetGameFlow();
     machine.programPathValue = WithSeparator(root) + "Zt";
     config.videoOverride = video;
+    config.fpsOverride = fps;
     machine.setIdle(std::move(idle));
     RunGame();
     machine.setIdle(nullptr);

@@ -24,10 +24,12 @@ void ConfigureFor(std::string root);
 
 // Runs the real game (start-up from ROOT's settings and data, the title,
 // what `idle` does on every idle pass) on the headless machine, with the
-// game flow reset and a "Video" value instead of the settings' one when
-// given; the text of a failure the game raised, or none.
+// game flow reset, a "Video" value instead of the settings' one when given,
+// and `fps` frames drawn a second between logic steps (0: smooth motion
+// off, whatever the settings say); the text of a failure the game raised,
+// or none.
 std::optional<std::string> RunGameIn(platform::HeadlessPlatform& machine, const std::string& root,
-                                     std::optional<int32_t> video,
+                                     std::optional<int32_t> video, int32_t fps,
                                      std::function<void(platform::HeadlessPlatform&)> idle);
 
 // Writes the back buffer as a screenshot file at `out`.

@@ -21,14 +21,14 @@ bool ReadText(const std::string& path, std::string& text) {
     return true;
 }
 
-bool ToVideo(const std::string& text, int32_t& video) {
+bool ToNumber(const std::string& text, int32_t& number) {
     const char* end = text.data() + text.size();
-    const auto [next, failure] = std::from_chars(text.data(), end, video);
+    const auto [next, failure] = std::from_chars(text.data(), end, number);
     return !text.empty() && failure == std::errc{} && next == end;
 }
 
-// --root ROOT --script FILE [--video N] [--trace]; the script read and
-// parsed. An empty answer means the options are good.
+// --root ROOT --script FILE [--video N] [--fps N] [--trace]; the script
+// read and parsed. An empty answer means the options are good.
 std::string ParsePlayOptions(const Arguments& arguments, PlayOptions& options) {
     std::string scriptPath;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -39,10 +39,11 @@ std::string ParsePlayOptions(const Arguments& arguments, PlayOptions& options) {
         }
         if (i + 1 >= arguments.size()) return "no value for " + name;
         const std::string& value = arguments[++i];
-        int32_t video = 0;
+        int32_t number = 0;
         if (name == "--root") options.root = value;
         else if (name == "--script") scriptPath = value;
-        else if (name == "--video" && ToVideo(value, video)) options.video = video;
+        else if (name == "--video" && ToNumber(value, number)) options.video = number;
+        else if (name == "--fps" && ToNumber(value, number) && number >= 0) options.fps = number;
         else return "bad option " + name + " " + value;
     }
     if (options.root.empty() || scriptPath.empty()) return "--root and --script are needed";

@@ -24,10 +24,18 @@ public:
     // pressed or released no key leaves the queue empty, so the game then
     // runs a frame (or reads the keys inside one) before the next pass.
     void idle(platform::HeadlessPlatform& machine);
+    // Called after every flip while frames are drawn between logic steps:
+    // shots, and the waits just before them, go on at the frames' own pace;
+    // everything else waits for the next idle pass, as without them.
+    void afterFlip(platform::HeadlessPlatform& machine);
     bool ended() const { return ended_; }
 
 private:
     void trace();
+    bool movedBetweenFrames(platform::HeadlessPlatform& machine);
+    bool nextIs(ScriptCommand::Kind kind, size_t ahead = 0) const {
+        return next_ + ahead < options_.script.size() && options_.script[next_ + ahead].kind == kind;
+    }
     bool blocked(platform::HeadlessPlatform& machine, bool frameRan);
     bool pressing(platform::HeadlessPlatform& machine, bool frameRan);
     void run(platform::HeadlessPlatform& machine, const ScriptCommand& command);
@@ -62,6 +70,35 @@ void ScriptRunner::idle(platform::HeadlessPlatform& machine) {
         if (waiting_ || pressedKey_ != 0 || shotFlips_ >= 0) return;
     }
     end(machine);
+}
+
+void ScriptRunner::afterFlip(platform::HeadlessPlatform& machine) {
+    if (ended_) return;
+    do {
+        if (shotFlips_ >= 0 && machine.flips > shotFlips_) {
+            WriteFrameTo(shotFile_);
+            shotFlips_ = -1;
+        }
+    } while (movedBetweenFrames(machine));
+}
+
+// One command further, if it only waits for a shot or takes one (the frame
+// just flipped); true when the script moved.
+bool ScriptRunner::movedBetweenFrames(platform::HeadlessPlatform& machine) {
+    if (pressedKey_ != 0 || shotFlips_ >= 0) return false;
+    if (waiting_) {
+        if (!nextIs(ScriptCommand::Shot) || static_cast<int32_t>(machine.timeMs() - waitUntil_) < 0) return false;
+        waiting_ = false;
+        return true;
+    }
+    if (nextIs(ScriptCommand::Wait) && nextIs(ScriptCommand::Shot, 1)) {
+        run(machine, options_.script[next_++]);
+        return true;
+    }
+    if (!nextIs(ScriptCommand::Shot)) return false;
+    run(machine, options_.script[next_++]);
+    --shotFlips_;
+    return true;
 }
 
 void ScriptRunner::trace() {
@@ -138,8 +175,10 @@ void ScriptRunner::end(platform::HeadlessPlatform& machine) {
 int PlayGame(platform::HeadlessPlatform& machine, const PlayOptions& options,
              const std::function<void(const std::string&)>& print) {
     ScriptRunner runner(options, print);
+    if (options.fps > 0) machine.setAfterFlip([&runner](platform::HeadlessPlatform& m) { runner.afterFlip(m); });
     const std::optional<std::string> failure =
-        RunGameIn(machine, options.root, options.video, [&runner](platform::HeadlessPlatform& m) { runner.idle(m); });
+        RunGameIn(machine, options.root, options.video, options.fps, [&runner](platform::HeadlessPlatform& m) { runner.idle(m); });
+    machine.setAfterFlip(nullptr);
     if (failure) {
         print(*failure);
         return 1;

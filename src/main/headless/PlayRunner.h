@@ -19,6 +19,7 @@ struct PlayOptions {
     std::string root;                  // the program folder
     std::vector<ScriptCommand> script;
     std::optional<int32_t> video;      // a "Video" value instead of the settings'
+    int32_t fps = 0;                   // frames drawn a second between steps; 0: one a step
     bool trace = false;
 };
 

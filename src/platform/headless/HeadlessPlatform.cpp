@@ -77,6 +77,7 @@ int32_t HeadlessPlatform::flip() {
     if (!surfaces_) return SurfaceFailed;
     if (primaryLost_ || backLost_) return SurfaceLost;
     ++flips;
+    if (afterFlip_) afterFlip_(*this);
     return SurfaceOk;
 }
 

@@ -38,6 +38,9 @@ public:
     // Called whenever the game finds the message queue empty: the test's
     // script of what the player does next.
     void setIdle(std::function<void(HeadlessPlatform&)> idle) { idle_ = std::move(idle); }
+    // Called after every flip, also inside a frame (frames drawn between
+    // logic steps flip while the frame waits for its tick).
+    void setAfterFlip(std::function<void(HeadlessPlatform&)> afterFlip) { afterFlip_ = std::move(afterFlip); }
 
     Window createWindow(const std::string& title, WindowProcedure procedure, void* createParam) override;
     void destroyWindow(Window window) override;
@@ -114,6 +117,7 @@ protected:
 private:
     uint32_t clockMs_ = 0;
     std::function<void(HeadlessPlatform&)> idle_;
+    std::function<void(HeadlessPlatform&)> afterFlip_;
     int width_ = 0;
     int height_ = 0;
     bool surfaces_ = false;

@@ -136,8 +136,16 @@ void SdlPlatform::fitWindowToMode() {
 }
 
 bool SdlPlatform::createRenderer() {
-    renderer_ = SDL_CreateRenderer(sdlWindow_, -1, 0);
+    renderer_ = SDL_CreateRenderer(sdlWindow_, -1, presentOnRefresh_ ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
     return renderer_ != nullptr;
+}
+
+int32_t SdlPlatform::refreshRate() {
+    if (sdlWindow_ == nullptr) return 0;
+    const int display = SDL_GetWindowDisplayIndex(sdlWindow_);
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 // After a device reset the old renderer and everything made with it are

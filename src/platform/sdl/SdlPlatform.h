@@ -26,6 +26,8 @@ public:
     // The keyboard's own lock state, which SDL keeps in step with the
     // desktop (a press while another window had the focus too).
     bool capsLockOn() override;
+    void presentOnRefresh(bool on) override { presentOnRefresh_ = on; }
+    int32_t refreshRate() override;
 
     Window createWindow(const std::string& title, WindowProcedure procedure, void* createParam) override;
     void destroyWindow(Window window) override;
@@ -78,6 +80,7 @@ private:
     void fitWindowToMode();
 
     bool windowed_ = false;
+    bool presentOnRefresh_ = false;
     bool rgb555_ = false;
     SDL_Window* sdlWindow_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -1,0 +1,46 @@
+#include "game/InBetweenFrame.h"
+
+#include "game/GameFlow.h"
+#include "graphics/PixelFormat.h"
+#include "objects/Weapon.h"
+#include "render/InBetweenView.h"
+#include "render/Interpolation.h"
+#include "render/RenderState.h"
+#include "render/RenderView.h"
+#include "render/SlidesBetween.h"
+#include "shell/Display.h"
+#include "shell/FrameFigures.h"
+#include "shell/Stopwatch.h"
+#include "world/World.h"
+
+namespace {
+
+// The weapon rises or sinks between the steps; what it shows and where it
+// stands across stay as the last step left them.
+void DrawWeaponBetween(int32_t fraction) {
+    const WeaponPose& before = render.motion.previous().weapon;
+    WeaponPose pose = render.motion.latest().weapon;
+    if (before.weapon == pose.weapon && before.height == pose.height) pose.lift = Lerp(before.lift, pose.lift, fraction);
+    DrawWeaponPose(pose);
+}
+
+}  // namespace
+
+void DrawInBetweenFrame(int32_t fraction) {
+    World& world = *game.world;
+    TStopwatch part;
+    part.start();
+    DisplayClear(0);
+    DisplayLock();
+    {
+        const SlidesBetween slides(render.motion, fraction);
+        RenderInBetween(world, render.motion, fraction, render.viewRecord);
+        FinishView(world, 0);
+    }
+    DrawWeaponBetween(fraction);
+    const BetweenSteps& between = game.between;
+    if (between.status && game.statusDisplay != nullptr) game.statusDisplay->paintStatus(between.paint);
+    DisplayUnlock();
+    if (between.damage) DisplayDamageOverlay(StandardColours.red, 2);
+    FrameFigures.viewDrawing = part.elapsed();
+}

@@ -1,0 +1,48 @@
+#include "game/StepRecording.h"
+
+#include "game/GameFlow.h"
+#include "objects/Door.h"
+#include "objects/LiquidFloor.h"
+#include "objects/ObjectsState.h"
+#include "objects/Player.h"
+#include "render/RenderState.h"
+#include "world/World.h"
+
+namespace {
+
+ObjectPose PoseOf(const GameObject* object) {
+    if (object == nullptr) return ObjectPose{};
+    const Placement& at = object->placement;
+    const bool shown = object->kind != KindProjectile || (object->flags & FlagInFlight);
+    return ObjectPose{object, at.x, at.y, at.z, object->relocations, shown};
+}
+
+void AddSlides(const GameObject& object, std::vector<SlideRecord>& slides) {
+    if (object.kind == KindDoor) {
+        const auto& door = static_cast<const Door&>(object);
+        if (door.doorType != DoorShotOnly) slides.push_back(SlideRecord{door.picture, door.span, door.slidPhase(), false});
+    } else if (object.kind == KindLiquidFloor) {
+        const auto& liquid = static_cast<const LiquidFloor&>(object);
+        for (Sprite* surface : {liquid.picture, liquid.stepSpriteB})
+            if (surface != nullptr) slides.push_back(SlideRecord{surface, surface->period, surface->phase, true});
+    }
+}
+
+}  // namespace
+
+void RecordStep(const WeaponPose& weapon) {
+    StepRecord& step = render.motion.next();
+    step.camera = game.camera;
+    step.look = render.look;
+    step.player = objects.player;
+    step.playerRelocations = objects.player != nullptr ? objects.player->relocations : 0;
+    step.slides.clear();
+    for (int32_t code = 0; code < ObjectTableSize; ++code) {
+        const GameObject* object = game.world->ObjectTable[code];
+        step.objects[code] = PoseOf(object);
+        if (object != nullptr) AddSlides(*object, step.slides);
+    }
+    step.sprites.swap(render.madeSprites);
+    step.weapon = weapon;
+    render.motion.commit();
+}
