@@ -10,6 +10,7 @@
 #include "graphics/Text.h"
 #include "objects/ObjectsState.h"
 #include "resources/Sprite.h"
+#include "startup/Config.h"
 #include "shell/FrameFigures.h"
 
 StatusState status;
@@ -145,7 +146,7 @@ void TStatusDisplay::prepareMessage() {
     const int32_t lh = screenBitmap->lineHeight;
     if (redrawFlags & RedrawFrameRate) {
         sizeMessage(6 * screenBitmap->glyphCellWidth, lh + 2);
-        printToSprite(messageSprite, 0, 0, "%s", FrameRateText(FrameFigures).c_str());
+        printToSprite(messageSprite, 0, 0, "%s", FrameRateText(FrameFigures, config.smooth).c_str());
     } else {
         const TextSize size = measureText(messageText);
         sizeMessage(size.width, size.height);

@@ -128,8 +128,8 @@ void KeepOnTop(const Fl_Window& window) {
     XFlush(fl_display);
 }
 
-// The form "FormSetup": the video mode group and "Sound off" on the upper
-// panel, "Ok" and "Cancel" on the button panel.
+// The form "FormSetup": the video mode group, "Sound off" and "Smooth
+// motion" on the upper panel, "Ok" and "Cancel" on the button panel.
 class TFormSetup {
 public:
     explicit TFormSetup(const std::string& programFolder);
@@ -153,6 +153,7 @@ private:
     std::array<Fl_Round_Button*, kVideoModeCount> RadioGroupVideoItems{};
     Fl_Check_Button* CheckBoxQuality = nullptr;
     Fl_Check_Button* CheckBoxMute = nullptr;
+    Fl_Check_Button* CheckBoxSmooth = nullptr;
     Fl_Return_Button* ButtonSaveExit = nullptr;
     Fl_Button* ButtonCancelExit = nullptr;
 };
@@ -186,6 +187,7 @@ void TFormSetup::buildUpperPanel() {
     CheckBoxQuality->deactivate();
     CheckBoxQuality->hide();
     CheckBoxMute = new Fl_Check_Button(16, 80, 120, 20, "Sound off");
+    CheckBoxSmooth = new Fl_Check_Button(140, 80, 140, 20, "Smooth motion");
     panel1->end();
 }
 
@@ -209,6 +211,7 @@ void TFormSetup::FormCreate(const std::string& programFolder) {
         RadioGroupVideoItems[static_cast<size_t>(item)]->value(item == settings_.videoIndex ? 1 : 0);
     CheckBoxQuality->value(settings_.highQuality ? 1 : 0);
     CheckBoxMute->value(settings_.soundOff ? 1 : 0);
+    CheckBoxSmooth->value(settings_.smooth ? 1 : 0);
 }
 
 int32_t TFormSetup::selectedVideoItem() const {
@@ -223,6 +226,7 @@ void TFormSetup::ButtonExitClick(Fl_Widget* sender) {
     settings_.videoIndex = selectedVideoItem();
     settings_.highQuality = CheckBoxQuality->value() != 0;
     settings_.soundOff = CheckBoxMute->value() != 0;
+    settings_.smooth = CheckBoxSmooth->value() != 0;
     ExitButton button = sender == ButtonSaveExit ? ExitButton::SaveExit : ExitButton::CancelExit;
     if (!ButtonExit(button, settings_)) {
         std::string path = platform::NativePath(FileToWrite(settings_.programFolder));

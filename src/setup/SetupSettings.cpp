@@ -47,6 +47,7 @@ SetupSettings ReadSettings(const std::string& programFolder) {
     settings.highQuality = ini.readInteger(kSection, "Quality", kDefaultQuality) == 0;
     settings.soundOff = ini.readBool(kSection, "Mute", false);
     settings.typeMixing = ini.readInteger(kSection, "TypeMixing", kDefaultTypeMixing);
+    settings.smooth = ini.readBool(kSection, "Smooth", true);
     return settings;
 }
 
@@ -57,7 +58,8 @@ bool WriteSettings(const SetupSettings& settings) {
     return ini.writeInteger(kSection, "Video", settings.videoIndex) &&
            ini.writeInteger(kSection, "Quality", settings.highQuality ? 0 : 1) &&
            ini.writeBool(kSection, "Mute", settings.soundOff) &&
-           ini.writeInteger(kSection, "TypeMixing", settings.typeMixing);
+           ini.writeInteger(kSection, "TypeMixing", settings.typeMixing) &&
+           ini.writeBool(kSection, "Smooth", settings.smooth);
 }
 
 bool ButtonExit(ExitButton sender, const SetupSettings& settings) {

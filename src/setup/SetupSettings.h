@@ -17,6 +17,7 @@ struct SetupSettings {
     int32_t videoIndex = 0;     // selected video mode item; -1 when none is
     bool highQuality = false;   // the hidden "High quality" box
     bool soundOff = false;      // the "Sound off" box
+    bool smooth = true;         // the "Smooth motion" box
     int32_t typeMixing = 0;     // held from the read step, written back as read
 };
 
@@ -31,13 +32,14 @@ std::string FileToWrite(const std::string& programFolder);
 // selects the last one, a negative one selects none.
 int32_t VideoItemFor(int32_t storedMode);
 
-// Read step: "Video", "Quality", "Mute", "TypeMixing", in that order. A
-// missing file, section or key, or a value that is not a number, gives
-// 640x480, high quality, sound on and 16.
+// Read step: "Video", "Quality", "Mute", "TypeMixing", "Smooth", in that
+// order. A missing file, section or key, or a value that is not a number,
+// gives 640x480, high quality, sound on, 16 and smooth motion.
 SetupSettings ReadSettings(const std::string& programFolder);
 
 // Write step: "Video", "Quality" (0 when high quality, else 1), "Mute"
-// ("1"/"0"), "TypeMixing", in that order, changing only those four lines.
+// ("1"/"0"), "TypeMixing", "Smooth" ("1"/"0"), in that order, changing only
+// those five lines.
 // A missing file is created as data/Zt.ini, with the data folder if that is
 // missing too. False, with the remaining keys left alone, as soon as a key
 // cannot be written.

@@ -117,7 +117,8 @@ void Present(TApplication& application) {
     if (application.frameMemory == nullptr) return;
     TStopwatch watch;
     watch.start();
-    DisplayFlipIfDrawn();
+    const bool shown = DisplayFlipIfDrawn();
     watch.stop();
+    if (shown) CountShownFrame(FrameFigures, platform::Get().tickCountMs());
     FrameFigures.present = RunningAverage(FrameFigures.present, watch.elapsed());
 }

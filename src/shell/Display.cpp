@@ -99,12 +99,13 @@ void DisplayClear(uint16_t colour) {
     Check([&] { return platform::Get().colourFill(colour); });
 }
 
-void DisplayFlipIfDrawn() {
-    if (!display.started || !display.frameDrawn) return;
+bool DisplayFlipIfDrawn() {
+    if (!display.started || !display.frameDrawn) return false;
     display.frameDrawn = false;
     if (platform::Get().isLost(platform::SurfaceKind::Primary) == platform::SurfaceLost)
         RestoreSurface(platform::SurfaceKind::Primary);
     Check([] { return platform::Get().flip(); });
+    return true;
 }
 
 void DisplayRestoreLost() {

@@ -29,7 +29,8 @@ uint16_t* DisplaySetMode(int width, int height, int bitsPerPixel);
 void DisplayLock();
 void DisplayUnlock();
 void DisplayClear(uint16_t colour);
-void DisplayFlipIfDrawn();
+// Flips when a frame was drawn since the last flip; whether it did.
+bool DisplayFlipIfDrawn();
 void DisplayRestoreLost();
 // Colours every step-th pixel of every step-th row, rows alternately
 // starting at column 1 and 0 (the hurt overlay).

@@ -11,8 +11,18 @@ double FramesPerSecond(const FrameFiguresData& figures) {
     return 1000.0 / (static_cast<double>(sum) + 1.0);
 }
 
-std::string FrameRateText(const FrameFiguresData& figures) {
+void CountShownFrame(FrameFiguresData& figures, uint32_t nowMs) {
+    if (nowMs - figures.secondStart >= 1000u) {
+        figures.shownPerSecond = figures.shownThisSecond;
+        figures.shownThisSecond = 0;
+        figures.secondStart = nowMs;
+    }
+    ++figures.shownThisSecond;
+}
+
+std::string FrameRateText(const FrameFiguresData& figures, bool smooth) {
     char text[32];
-    std::snprintf(text, sizeof text, "%2.0f fps", FramesPerSecond(figures));
+    const double rate = smooth ? static_cast<double>(figures.shownPerSecond) : FramesPerSecond(figures);
+    std::snprintf(text, sizeof text, "%2.0f fps", rate);
     return text;
 }

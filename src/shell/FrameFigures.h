@@ -10,6 +10,9 @@ struct FrameFiguresData {
     uint32_t viewPreparation = 0;  // preparing the view
     uint32_t viewDrawing = 0;      // drawing the view
     uint32_t present = 0;          // presenting the frame (running average)
+    uint32_t shownPerSecond = 0;   // frames presented in the last whole second counted
+    uint32_t shownThisSecond = 0;
+    uint32_t secondStart = 0;      // the clock when that second began
 
     void reset() { *this = FrameFiguresData{}; }
 };
@@ -22,5 +25,10 @@ uint32_t RunningAverage(uint32_t average, uint32_t value);
 // Frames per second from the four figures: 1000 / (sum + 1).
 double FramesPerSecond(const FrameFiguresData& figures);
 
-// The status line's text, "%2.0f fps".
-std::string FrameRateText(const FrameFiguresData& figures);
+// A frame was presented at `nowMs`; a second after the count began, the
+// frames of that second become the frames shown per second.
+void CountShownFrame(FrameFiguresData& figures, uint32_t nowMs);
+
+// The status line's text, "%2.0f fps": with frames drawn between logic
+// steps the frames shown per second, else the rate the four figures give.
+std::string FrameRateText(const FrameFiguresData& figures, bool smooth);

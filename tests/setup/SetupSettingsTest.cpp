@@ -39,7 +39,7 @@ TEST_F(SetupSettingsTest, NoFileShowsDefaultsAndOkWritesThem) {
     EXPECT_FALSE(fs::exists(iniPath));
 
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n");
+    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n");
 }
 
 TEST_F(SetupSettingsTest, OkWritesTheChoicesAndNormalisedQuality) {
@@ -50,7 +50,7 @@ TEST_F(SetupSettingsTest, OkWritesTheChoicesAndNormalisedQuality) {
     settings.videoIndex = 4;
     settings.soundOff = true;
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=4\nQuality=1\nMute=1\nTypeMixing=8\n");
+    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=4\nQuality=1\nMute=1\nTypeMixing=8\nSmooth=1\n");
 }
 
 struct QualityCase {
@@ -95,6 +95,22 @@ TEST_F(SetupSettingsTest, MuteIsAnyNonZeroNumber) {
     EXPECT_FALSE(setup::ReadSettings(folder).soundOff);
 }
 
+TEST_F(SetupSettingsTest, SmoothMotionIsOnUnlessTheFileTurnsItOff) {
+    struct Case {
+        const char* file;
+        bool smooth;
+    };
+    for (Case c : {Case{"[Zt]\n", true}, Case{"[Zt]\nSmooth=1\n", true}, Case{"[Zt]\nSmooth=0\n", false},
+                   Case{"[Zt]\nSmooth=\n", true}}) {
+        writeSettings(c.file);
+        setup::SetupSettings settings = setup::ReadSettings(folder);
+        EXPECT_EQ(settings.smooth, c.smooth) << c.file;
+        settings.smooth = !settings.smooth;
+        ASSERT_TRUE(ok(settings));
+        EXPECT_EQ(setup::ReadSettings(folder).smooth, !c.smooth) << c.file;
+    }
+}
+
 TEST_F(SetupSettingsTest, StoredVideoModeSelectsAnItem) {
     struct Case {
         int32_t stored;
@@ -131,7 +147,7 @@ TEST_F(SetupSettingsTest, OkKeepsEveryOtherLine) {
     EXPECT_EQ(settings.videoIndex, 2);
     settings.soundOff = true;
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), head + "MUTE =1\r\nUnknown=abc\r\nQuality=0\r\nTypeMixing=16\r\n" + tail);
+    EXPECT_EQ(settingsBytes(), head + "MUTE =1\r\nUnknown=abc\r\nQuality=0\r\nTypeMixing=16\r\nSmooth=1\r\n" + tail);
 }
 
 TEST_F(SetupSettingsTest, FindsTheFileWhateverItsCase) {
@@ -143,7 +159,7 @@ TEST_F(SetupSettingsTest, FindsTheFileWhateverItsCase) {
     EXPECT_EQ(settings.videoIndex, 1);
     settings.videoIndex = 0;
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(zttest::ReadFile(dir.path() / "DATA" / "ZT.INI"), "[ZT]\nVIDEO=0\nQuality=0\nMute=0\nTypeMixing=16\n");
+    EXPECT_EQ(zttest::ReadFile(dir.path() / "DATA" / "ZT.INI"), "[ZT]\nVIDEO=0\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "DATA"), fs::directory_iterator{}), 1);
 }
@@ -152,7 +168,7 @@ TEST_F(SetupSettingsTest, OkMakesAMissingDataFolder) {
     fs::remove(dir.path() / "data");
     EXPECT_EQ(setup::FileToWrite(folder), folder + "data\\Zt.ini");
     ASSERT_TRUE(ok(setup::ReadSettings(folder)));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n");
+    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n");
 }
 
 TEST_F(SetupSettingsTest, OkFailsWhenTheFileCannotBeWritten) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Drives the real setup dialog under a virtual X display: "Ok" by Enter
-# writes the chosen video mode and "Sound off", Escape and "Cancel" leave
+# writes the chosen video mode, "Sound off" and "Smooth motion", Escape and "Cancel" leave
 # the settings file byte for byte, and without a display the program says so.
 #
 # Usage: setup_dialog_e2e.sh path/to/setup
@@ -46,6 +46,7 @@ ini=$work/data/Zt.ini
 readonly MODE_320X200=(30 34)
 readonly MODE_800X600=(254 34)
 readonly SOUND_OFF=(26 90)
+readonly SMOOTH=(150 90)
 readonly CANCEL=(223 133)
 
 start_dialog() {
@@ -94,9 +95,10 @@ expect_file() {
 start_dialog
 press Return
 expect_closed
-expect_file $'[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n'
+expect_file $'[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n'
 
-# 2. Another video mode and "Sound off", then Enter; every other line stays.
+# 2. Another video mode, "Sound off" and no "Smooth motion", then Enter;
+#    every other line stays.
 printf '; Zt settings\n[Zt]\nInstall=12\nVideo=3\nWin=32\n\n[Music]\nTrack=2\n' >"$ini"
 start_dialog
 geometry=$(xwininfo -id "$window")
@@ -112,12 +114,13 @@ grep -q 'minimum size: 364 by 158' <<<"$properties" || fail "resizable"
 grep -q 'maximum size: 364 by 158' <<<"$properties" || fail "resizable"
 click "${MODE_800X600[@]}"
 click "${SOUND_OFF[@]}"
+click "${SMOOTH[@]}"
 if [ -n "${SETUP_E2E_SCREENSHOT:-}" ] && command -v import >/dev/null; then
     import -window root "$SETUP_E2E_SCREENSHOT"
 fi
 press Return
 expect_closed
-confirmed=$'; Zt settings\n[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=1\nTypeMixing=16\n\n[Music]\nTrack=2\n'
+confirmed=$'; Zt settings\n[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=1\nTypeMixing=16\nSmooth=0\n\n[Music]\nTrack=2\n'
 expect_file "$confirmed"
 
 # 3. Changes, then Escape: the file keeps every byte.

@@ -55,9 +55,24 @@ TEST(FrameFiguresTest, RunningAverages) {
 
 TEST(FrameFiguresTest, FrameRateLine) {
     FrameFiguresData figures;
-    EXPECT_EQ(FrameRateText(figures), "1000 fps");
+    EXPECT_EQ(FrameRateText(figures, false), "1000 fps");
     figures = FrameFiguresData{10, 20, 3, 6};
-    EXPECT_EQ(FrameRateText(figures), "25 fps");
+    EXPECT_EQ(FrameRateText(figures, false), "25 fps");
+}
+
+// With frames drawn between steps the line counts the frames shown in the
+// last whole second.
+TEST(FrameFiguresTest, FramesShownPerSecond) {
+    FrameFiguresData figures{10, 20, 3, 6};
+    EXPECT_EQ(FrameRateText(figures, true), " 0 fps");
+    for (uint32_t ms = 1000; ms < 2000; ms += 16) CountShownFrame(figures, ms);  // 63 frames
+    EXPECT_EQ(FrameRateText(figures, true), " 0 fps");  // the second is not over
+    CountShownFrame(figures, 2000);
+    EXPECT_EQ(figures.shownPerSecond, 63u);
+    EXPECT_EQ(FrameRateText(figures, true), "63 fps");
+    for (uint32_t ms = 2055; ms < 3000; ms += 55) CountShownFrame(figures, ms);  // 18 after the one at 2000
+    CountShownFrame(figures, 3000);
+    EXPECT_EQ(FrameRateText(figures, true), "19 fps");
 }
 
 }  // namespace

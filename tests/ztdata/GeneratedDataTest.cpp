@@ -316,7 +316,7 @@ TEST_F(GeneratedData, AFreshRunGivesTheSameBytesAsTheBuild) {
     EXPECT_EQ(CompareWithTheBuild(generated->folder() + "music", ZTDATA_GAME "/music"), 6);
     EXPECT_TRUE(ReadFileBytes(generated->folder() + "cd.dat") == ReadFileBytes(ZTDATA_GAME "/cd.dat"));
     EXPECT_EQ(ReadFile(Output() + "Zt.ini"),
-              "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=5\nMaxDemo=2\nVolumeMusic=100\n");
+              "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=5\nMaxDemo=2\nVolumeMusic=100\nSmooth=1\nMaxFps=0\n");
 }
 
 }  // namespace

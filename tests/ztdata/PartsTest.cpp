@@ -71,7 +71,7 @@ TEST(SettingsFile, AFirstFileIsWholeAndAPlayersFileKeepsAllButTheDataCounts) {
     zttest::TempDir folder;
     const std::string path = folder.folder() + "Zt.ini";
     WriteSettings(path, 3, 2);
-    EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=3\nMaxDemo=2\nVolumeMusic=100\n");
+    EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=3\nMaxDemo=2\nVolumeMusic=100\nSmooth=1\nMaxFps=0\n");
     zttest::WriteFile(path, "[Zt]\nInstall=12\nmaxlevel = 1\nVideo=0\n");
     WriteSettings(path, 5, 2);
     EXPECT_EQ(zttest::ReadFile(path), "[Zt]\nInstall=12\nmaxlevel =5\nVideo=0\nMaxDemo=2\n");

@@ -8,7 +8,7 @@
 
 std::string SettingsText(int maxLevel, int maxDemo) {
     return "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=" + std::to_string(maxLevel) +
-           "\nMaxDemo=" + std::to_string(maxDemo) + "\nVolumeMusic=100\n";
+           "\nMaxDemo=" + std::to_string(maxDemo) + "\nVolumeMusic=100\nSmooth=1\nMaxFps=0\n";
 }
 
 void WriteSettings(const std::string& path, int maxLevel, int maxDemo) {
