@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "support/FixtureRoot.h"
@@ -130,6 +131,37 @@ TEST_F(PlayCommandTest, TheDefaultDemoReplaysToItsEndTheSameWayEveryTime) {
     EXPECT_EQ(timing.exitCode, 0);
     const std::string steps = first.output.substr(6, first.output.find(' ') - 6);
     EXPECT_THAT(timing.output, ::testing::MatchesRegex("frames=" + steps + " seconds=[0-9]+\\.[0-9]{3} fps=[0-9]+\\.[0-9]\n"));
+}
+
+// --fps draws frames between the logic steps on the virtual clock: the
+// trace and the end line stay as they were, shots 14 ms apart during a walk
+// show it between the steps, and timedemo counts every frame drawn.
+TEST_F(PlayCommandTest, FramesBetweenStepsChangeNothingButThePictures) {
+    const ProgramRun once = Play(IntoTheLevel, "--trace --video 0");
+    EXPECT_EQ(Play(IntoTheLevel, "--trace --video 0 --fps 144").output, once.output);
+
+    std::string script = "wait 300\npress Return\nwait 300\npress Return\nwait 600\npress Return\ndown Up\nwait 400\n";
+    for (int shot = 0; shot < 4; ++shot)
+        script += "shot " + (root.path() / ("walk" + std::to_string(shot) + ".bmp")).string() + "\nwait 14\n";
+    ASSERT_EQ(Play(script + "up Up\n", "--video 0 --fps 72").exitCode, 0);
+    std::set<std::string> pictures;
+    for (int shot = 0; shot < 4; ++shot) pictures.insert(ReadFile(root.path() / ("walk" + std::to_string(shot) + ".bmp")));
+    EXPECT_EQ(pictures.size(), 4u) << "every shot shows the walk further on";
+
+    settings("[Zt]\nInstall=12\nQuality=0\nMaxDemo=1\n");
+    const std::string replay = Run("replay --demo 1 --video 0").output;
+    EXPECT_EQ(Run("replay --demo 1 --video 0 --fps 60").output, replay);
+    const ProgramRun timing = Run("timedemo --demo 1 --video 0 --fps 60");
+    ASSERT_EQ(timing.exitCode, 0) << timing.output;
+    const long steps = std::stol(replay.substr(6));
+    const long frames = std::stol(timing.output.substr(7));
+    EXPECT_NEAR(frames, steps * 55 * 60 / 1000, steps * 55 * 60 / 1000 / 20) << timing.output;
+    for (const char* arguments : {"timedemo --demo 1 --fps -1", "replay --demo 1 --fps x", "replay --demo 1 --fps"}) {
+        const ProgramRun bad = Run(arguments);
+        EXPECT_EQ(bad.exitCode, 2) << arguments;
+        EXPECT_THAT(bad.output, HasSubstr("[--fps N]")) << arguments;
+    }
+    EXPECT_EQ(Play(IntoTheLevel, "--fps -5").exitCode, 2);
 }
 
 TEST_F(PlayCommandTest, DemoCommandsReportMissingFilesAndBadOptions) {

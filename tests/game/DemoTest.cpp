@@ -79,10 +79,6 @@ std::vector<uint32_t> Words(const std::string& bytes) {
     return words;
 }
 
-// Title, menu, then new game with Shift held: a recording of the next demo.
-// The menu and the level start wait for the keys to come up.
-constexpr const char* StartRecording = "wait 300\npress Return\nwait 300\ndown Shift\npress Return\nwait 4000\nup Shift\nwait 300\n";
-
 const std::string TinyLevel = LevelText({"WWWWW", "W   W", "W   W", "W M W", "WWWWW"}, std::vector<std::string>(5, "aaaaa"));
 
 // A demo's level number is the demo's own: reaching the way out must not

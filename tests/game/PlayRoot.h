@@ -56,6 +56,9 @@ std::string QuotedField(const std::string& line, const std::string& name);
 
 // Title, Enter for the menu, Enter for a new game.
 constexpr const char* NewGame = "wait 300\npress Return\nwait 300\npress Return\n";
+// Title, menu, then new game with Shift held: a recording of the next demo.
+// The menu and the level start wait for the keys to come up.
+constexpr const char* StartRecording = "wait 300\npress Return\nwait 300\ndown Shift\npress Return\nwait 4000\nup Shift\nwait 300\n";
 // The level's opening frames and its attempt prompt answered.
 constexpr const char* PastAttempt = "wait 600\npress Return\nwait 100\n";
 

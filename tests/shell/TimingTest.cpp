@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "shell/FrameClock.h"
 #include "shell/FrameFigures.h"
 #include "shell/Stopwatch.h"
 #include "support/TestSupport.h"
@@ -73,6 +76,37 @@ TEST(FrameFiguresTest, FramesShownPerSecond) {
     for (uint32_t ms = 2055; ms < 3000; ms += 55) CountShownFrame(figures, ms);  // 18 after the one at 2000
     CountShownFrame(figures, 3000);
     EXPECT_EQ(FrameRateText(figures, true), "19 fps");
+}
+
+// 72 frames a second come 13 or 14 ms apart, never drifting; a clock more
+// than a frame behind starts again instead of drawing the frames it missed.
+TEST(FrameClockTest, FramesAtASteadyRate) {
+    FrameClock clock;
+    clock.start(72, 1000);
+    std::vector<uint32_t> dues;
+    uint32_t now = 1000;
+    while (dues.size() < 8) {
+        if (clock.due(now)) {
+            dues.push_back(now);
+            clock.drawn(now);
+        }
+        ++now;
+    }
+    EXPECT_EQ(dues, (std::vector<uint32_t>{1000, 1013, 1027, 1041, 1055, 1069, 1083, 1097}));
+    EXPECT_EQ(clock.untilDue(1100), 11u);
+    EXPECT_EQ(clock.untilDue(1111), 0u);
+
+    clock.drawn(1300);  // the frame due at 1111, 189 ms late: the next is a period on
+    EXPECT_FALSE(clock.due(1312));
+    EXPECT_TRUE(clock.due(1313));
+    EXPECT_EQ(clock.untilDue(1301), 12u);
+}
+
+TEST(FrameClockTest, TheRateIsMaxFpsElseTheRefreshElseSixty) {
+    EXPECT_EQ(SmoothFrameRate(0, 0), 60);
+    EXPECT_EQ(SmoothFrameRate(0, 144), 144);
+    EXPECT_EQ(SmoothFrameRate(35, 144), 35);
+    EXPECT_EQ(SmoothFrameRate(250, 0), 250);
 }
 
 }  // namespace

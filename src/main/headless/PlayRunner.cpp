@@ -175,10 +175,16 @@ void ScriptRunner::end(platform::HeadlessPlatform& machine) {
 int PlayGame(platform::HeadlessPlatform& machine, const PlayOptions& options,
              const std::function<void(const std::string&)>& print) {
     ScriptRunner runner(options, print);
-    if (options.fps > 0) machine.setAfterFlip([&runner](platform::HeadlessPlatform& m) { runner.afterFlip(m); });
+    // A watch the caller set on the flips keeps watching after the script's.
+    const std::function<void(platform::HeadlessPlatform&)> outer = machine.afterFlip();
+    if (options.fps > 0)
+        machine.setAfterFlip([&runner, &outer](platform::HeadlessPlatform& m) {
+            runner.afterFlip(m);
+            if (outer) outer(m);
+        });
     const std::optional<std::string> failure =
         RunGameIn(machine, options.root, options.video, options.fps, [&runner](platform::HeadlessPlatform& m) { runner.idle(m); });
-    machine.setAfterFlip(nullptr);
+    machine.setAfterFlip(outer);
     if (failure) {
         print(*failure);
         return 1;

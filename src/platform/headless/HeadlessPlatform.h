@@ -41,6 +41,7 @@ public:
     // Called after every flip, also inside a frame (frames drawn between
     // logic steps flip while the frame waits for its tick).
     void setAfterFlip(std::function<void(HeadlessPlatform&)> afterFlip) { afterFlip_ = std::move(afterFlip); }
+    const std::function<void(HeadlessPlatform&)>& afterFlip() const { return afterFlip_; }
 
     Window createWindow(const std::string& title, WindowProcedure procedure, void* createParam) override;
     void destroyWindow(Window window) override;
