@@ -209,6 +209,7 @@ int32_t SdlPlatform::flip() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    frameLog_.shown(MonotonicMs(), back_);
     return SurfaceOk;
 }
 

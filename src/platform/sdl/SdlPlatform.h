@@ -10,6 +10,7 @@
 
 #include "platform/BasicPlatform.h"
 #include "platform/InstanceLock.h"
+#include "platform/sdl/FrameLog.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlMusic.h"
 
@@ -88,6 +89,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint16_t> back_;
+    FrameLog frameLog_;
     bool lost_ = false;
     bool deviceReset_ = false;
     InstanceLock lock_;
