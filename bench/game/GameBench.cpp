@@ -1,7 +1,10 @@
 // The game benchmark: wall-clock times of the real game's start-up to its
 // first drawn title frame, and of a level start to the level's first drawn
 // frame, each repeated, in a program folder of its own that links the
-// generated data.
+// generated data; then the default demos replayed as fast as they go with
+// smooth motion (240 frames a second of the game's clock drawn between the
+// logic steps): the frames drawn per second of the wall clock, against the
+// frames a second of a memset of the same screen, measured in the same run.
 //
 //   bench_game [ROOT]
 // ROOT defaults to the build's bin folder (its data folder is linked, not
@@ -11,6 +14,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
+#include <tuple>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +25,7 @@
 
 #include "game/GameScene.h"
 #include "game/LevelNames.h"
+#include "main/headless/DemoRunner.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/Application.h"
 #include "shell/ShellState.h"
@@ -31,6 +37,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Runs = 10;
+constexpr int SmoothFps = 240;
+constexpr int MemsetRuns = 200;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -41,7 +49,7 @@ fs::path MakeFolder(const std::string& root) {
     fs::create_directories(folder / "data");
     for (const auto& entry : fs::directory_iterator(root + "/data"))
         if (entry.path().filename() != "Zt.ini") fs::create_symlink(fs::absolute(entry.path()), folder / "data" / entry.path().filename());
-    std::ofstream(folder / "data" / "Zt.ini") << "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\n";
+    std::ofstream(folder / "data" / "Zt.ini") << "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\nMaxDemo=2\n";
     return folder;
 }
 
@@ -109,6 +117,44 @@ void Report(const char* what, std::vector<double> samples, double goal) {
                 samples.back(), goal, samples[samples.size() / 2] <= goal ? "met" : "MISSED");
 }
 
+// Frames a second of a memset of a screen of that size (rows as long as the
+// headless machine's): the best of several batches.
+double MemsetFramesPerSecond(int32_t width, int32_t height) {
+    std::vector<uint8_t> frame(static_cast<size_t>((width * 2 + 64) * height));
+    double best = 1e9;
+    for (int batch = 0; batch < 10; ++batch) {
+        const Clock::time_point start = Clock::now();
+        for (int run = 0; run < MemsetRuns; ++run) {
+            std::memset(frame.data(), run & 0xFF, frame.size());
+            asm volatile("" : : "r"(frame.data()) : "memory");  // keep every fill
+        }
+        best = std::min(best, Milliseconds(Clock::now() - start) / MemsetRuns);
+    }
+    return 1000.0 / best;
+}
+
+void SmoothDemo(const fs::path& folder, int32_t video, int32_t demo, int32_t width, int32_t height) {
+    auto owned = std::make_unique<platform::HeadlessPlatform>();
+    platform::HeadlessPlatform& machine = *owned;
+    platform::Install(std::move(owned));
+    DemoRunOptions options;
+    options.root = folder.string();
+    options.demo = demo;
+    options.video = video;
+    options.fps = SmoothFps;
+    options.drawEveryStep = true;
+    const DemoRunResult result = RunDemo(machine, options);
+    platform::Install(nullptr);
+    if (result.code != 0) {
+        std::fprintf(stderr, "the demo failed: %s\n", result.failure.c_str());
+        std::exit(1);
+    }
+    const double fps = result.seconds > 0 ? result.frames / result.seconds : 0;
+    const double memset = MemsetFramesPerSecond(width, height);
+    std::printf("demo %d %4d x %-4d %6d frames %8.1f frames/s   memset %9.1f frames/s   memset / frame %6.1f\n", demo,
+                width, height, result.frames, fps, memset, memset / fps);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +170,9 @@ int main(int argc, char** argv) {
     Report("start-up to the title", title, 300);
     Report("LEVEL1 start to its frame", level1, 50);
     Report("TEST start to its frame", test, 50);
+    std::printf("smooth motion, %d frames a second of the game's clock, as fast as it goes\n", SmoothFps);
+    for (const auto& [video, width, height] : {std::tuple{3, 640, 480}, std::tuple{5, 1024, 768}})
+        for (int32_t demo : {1, 2}) SmoothDemo(folder, video, demo, width, height);
     fs::remove_all(folder);
     return 0;
 }
