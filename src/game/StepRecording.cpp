@@ -10,13 +10,6 @@
 
 namespace {
 
-ObjectPose PoseOf(const GameObject* object) {
-    if (object == nullptr) return ObjectPose{};
-    const Placement& at = object->placement;
-    const bool shown = object->kind != KindProjectile || (object->flags & FlagInFlight);
-    return ObjectPose{object, at.x, at.y, at.z, object->relocations, shown};
-}
-
 void AddSlides(const GameObject& object, std::vector<SlideRecord>& slides) {
     if (object.kind == KindDoor) {
         const auto& door = static_cast<const Door&>(object);

@@ -1,5 +1,14 @@
 #include "render/StepRecord.h"
 
+#include "objects/GameObject.h"
+
+ObjectPose PoseOf(const GameObject* object) {
+    if (object == nullptr) return ObjectPose{};
+    const Placement& at = object->placement;
+    const bool shown = object->kind != KindProjectile || (object->flags & FlagInFlight);
+    return ObjectPose{object, at.x, at.y, at.z, object->relocations, shown};
+}
+
 StepRecord& MotionHistory::next() { return records_[1 - latest_]; }
 
 void MotionHistory::commit() {

@@ -44,6 +44,9 @@ struct ObjectPose {
     bool shown = false;        // drawn at all (a projectile in flight)
 };
 
+// Where an object stands now (none for an empty place).
+ObjectPose PoseOf(const GameObject* object);
+
 // A picture that slides with its owner's phase: doors, flowing liquids.
 struct SlideRecord {
     Sprite* picture;

@@ -3,7 +3,9 @@
 // of the tree and the sprite list, and a whole frame with and without the
 // map view.
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "RenderTest.h"
 #include "graphics/DepthBuffer.h"
@@ -12,6 +14,8 @@
 #include "graphics/LayoutScale.h"
 #include "graphics/ScreenBitmap.h"
 #include "objects/GameObject.h"
+#include "render/InBetweenView.h"
+#include "render/Interpolation.h"
 #include "render/RenderView.h"
 #include "render/SpriteFace.h"
 #include "render/WallFace.h"
@@ -255,6 +259,95 @@ TEST_F(FrameTest, SharedThingsStandInEveryCellThatShowsThemAndFlyingClonesAreSee
     EXPECT_EQ(decoration->placement.y, -5);  // a little above the floor
     FinishView(*world, 0);
     EXPECT_EQ(render.sprites.count(), 0);
+}
+
+// Two logic steps' records of a shot in flight between two decorations, and
+// the frame drawn half-way between them: where the shot shows, if at all.
+TEST_F(FrameTest, AFrameBetweenStepsMovesWhatGlidesAndShowsWhatJumpedWhereItIs) {
+    ASSERT_EQ(SetUpText(RenderLevel(3, 6, " L \n   \n L \n   \n   \n   \n")), "");
+    GameObject* decoration = world->ObjectTable['L'];
+    ObjectRecord made;
+    made.kind = KindProjectile;
+    made.scale = 1;
+    made.picture = decoration->picture;
+    made.flags = FlagSeeThrough;
+    const int32_t slot = AllocateObjectSlot(*world);
+    ASSERT_GE(slot, 0);
+    SetObjectSlot(*world, slot, new GameObject(made));
+    GameObject& shot = *world->ObjectTable[slot];
+    shot.placement.x = 384;
+    shot.placement.y = -50;
+    Placement camera;
+    camera.x = 384;
+    camera.z = 128;
+    camera.y = -100;
+
+    struct Moment {
+        int32_t z;
+        uint16_t relocations;
+        bool flying;
+    };
+    // A step's record: the view made from the camera, where everything stood.
+    auto record = [&](Moment m, bool seen) {
+        shot.placement.z = m.z;
+        shot.relocations = m.relocations;
+        shot.flags = static_cast<uint16_t>(m.flying ? (shot.flags | FlagInFlight) : (shot.flags & ~FlagInFlight));
+        world->activeClones = m.flying ? 1 : 0;
+        RenderView(*world, camera, render.viewRecord);
+        StepRecord& step = render.motion.next();
+        step.camera = camera;
+        for (int32_t code = 0; code < ObjectTableSize; ++code) step.objects[code] = PoseOf(world->ObjectTable[code]);
+        step.sprites.clear();
+        for (const SpriteRecord& sprite : render.madeSprites)
+            if (seen || sprite.owner != &shot) step.sprites.push_back(sprite);
+        render.motion.commit();
+    };
+    // The screen column of the sprite a foot at (384, -50, z) makes.
+    auto columnAt = [&](int32_t z) {
+        const SpriteFace face(render.view, FacePoint{384, -50, z}, shot.height(), decoration->picture->width, shot.flags,
+                              decoration->picture, 0);
+        return face.vertices[0].x + 1000 * face.vertices[2].y;
+    };
+    const struct {
+        const char* what;
+        Moment before, after;
+        bool seenAfter;     // the latest step's view made the shot's sprite
+        int32_t shownAt;    // 0: not shown
+    } cases[] = {
+        {"flying on", {900, 0, true}, {1300, 0, true}, true, 1100},
+        {"fired again", {900, 0, true}, {1300, 1, true}, true, 1300},
+        {"just fired", {900, 0, false}, {1300, 1, true}, true, 1300},
+        {"seen by the step before only", {900, 0, true}, {1300, 0, true}, false, 1100},
+        {"gone", {900, 0, true}, {1300, 0, false}, false, 0},
+    };
+    for (const auto& c : cases) {
+        render.motion.forget();
+        record(c.before, true);
+        record(c.after, c.seenAfter);
+        RenderInBetween(*world, render.motion, FractionOne / 2, render.viewRecord);
+        std::vector<int32_t> columns;
+        for (int32_t i = 0; i < render.sprites.count(); ++i) {
+            const SpriteFace& sprite = *render.sprites.at(i);
+            columns.push_back(sprite.vertices[0].x + 1000 * sprite.vertices[2].y);
+        }
+        const size_t decorations = 2;
+        ASSERT_EQ(columns.size(), decorations + (c.shownAt != 0 ? 1 : 0)) << c.what;
+        if (c.shownAt != 0) {
+            EXPECT_NE(std::find(columns.begin(), columns.end(), columnAt(c.shownAt)), columns.end()) << c.what;
+        }
+        FinishView(*world, 1);
+    }
+
+    // A thing seen by the step before only shows while its cell still holds it.
+    render.motion.forget();
+    record({900, 0, false}, true);
+    const int32_t nearCell = 3 * 3 + 1;  // rows are listed from the far end
+    world->ThingMap[nearCell] = BlankCode;
+    record({900, 0, false}, true);
+    RenderInBetween(*world, render.motion, FractionOne / 2, render.viewRecord);
+    EXPECT_EQ(render.sprites.count(), 1) << "the picked-up thing is gone at once";
+    FinishView(*world, 1);
+    world->ThingMap[nearCell] = static_cast<uint8_t>('L');
 }
 
 TEST_F(FrameTest, LeavingTheMapClearsTheWindowAndTheDepthBuffer) {
