@@ -114,9 +114,29 @@ protected:
         return count;
     }
 
+    // A projectile clone of the decoration "L" at (384, -50, 0) in a slot of
+    // its own; none when no slot is free.
+    GameObject* AddClone(uint16_t flags) {
+        ObjectRecord record;
+        record.kind = KindProjectile;
+        record.scale = 1;
+        record.picture = world->ObjectTable['L']->picture;
+        record.flags = flags;
+        const int32_t slot = AllocateObjectSlot(*world);
+        if (slot < 0) return nullptr;
+        auto* clone = new GameObject(record);
+        clone->placement.x = 384;
+        clone->placement.y = -50;
+        SetObjectSlot(*world, slot, clone);
+        return clone;
+    }
+
     std::unique_ptr<ScreenBitmap> screen;
     std::unique_ptr<Sprite, void (*)(Sprite*)> texture{nullptr, freeSprite};
 };
+
+// A decoration in two cells ahead of a camera at (384, -100, 128).
+const std::string TwoDecorations = RenderLevel(3, 6, " L \n   \n L \n   \n   \n   \n");
 
 TEST_F(FrameTest, OnlyFacesThatShowInSomeColumnMarkTheirCellsSeen) {
     ASSERT_EQ(SetUpText(RenderLevel(4, 1, "    \n")), "");
@@ -228,22 +248,12 @@ TEST_F(FrameTest, AFrameDrawsItsViewUnlessTheMapIsShownOrTheFrameIsSkipped) {
 }
 
 TEST_F(FrameTest, SharedThingsStandInEveryCellThatShowsThemAndFlyingClonesAreSeen) {
-    // A decoration in two cells ahead of the camera, and a clone of it in
-    // flight between them.
-    ASSERT_EQ(SetUpText(RenderLevel(3, 6, " L \n   \n L \n   \n   \n   \n")), "");
+    // A clone of the decorations in flight between them.
+    ASSERT_EQ(SetUpText(TwoDecorations), "");
     GameObject* decoration = world->ObjectTable['L'];
-    ObjectRecord record;
-    record.kind = KindProjectile;
-    record.scale = 1;
-    record.picture = decoration->picture;
-    record.flags = FlagInFlight | FlagSeeThrough;
-    auto clone = std::make_unique<GameObject>(record);
-    clone->placement.x = 384;
-    clone->placement.y = -50;
+    GameObject* clone = AddClone(FlagInFlight | FlagSeeThrough);
+    ASSERT_NE(clone, nullptr);
     clone->placement.z = 900;
-    const int32_t slot = AllocateObjectSlot(*world);
-    ASSERT_GE(slot, 0);
-    SetObjectSlot(*world, slot, clone.release());
     Placement camera;
     camera.x = 384;
     camera.z = 128;
@@ -264,19 +274,11 @@ TEST_F(FrameTest, SharedThingsStandInEveryCellThatShowsThemAndFlyingClonesAreSee
 // Two logic steps' records of a shot in flight between two decorations, and
 // the frame drawn half-way between them: where the shot shows, if at all.
 TEST_F(FrameTest, AFrameBetweenStepsMovesWhatGlidesAndShowsWhatJumpedWhereItIs) {
-    ASSERT_EQ(SetUpText(RenderLevel(3, 6, " L \n   \n L \n   \n   \n   \n")), "");
+    ASSERT_EQ(SetUpText(TwoDecorations), "");
     GameObject* decoration = world->ObjectTable['L'];
-    ObjectRecord made;
-    made.kind = KindProjectile;
-    made.scale = 1;
-    made.picture = decoration->picture;
-    made.flags = FlagSeeThrough;
-    const int32_t slot = AllocateObjectSlot(*world);
-    ASSERT_GE(slot, 0);
-    SetObjectSlot(*world, slot, new GameObject(made));
-    GameObject& shot = *world->ObjectTable[slot];
-    shot.placement.x = 384;
-    shot.placement.y = -50;
+    GameObject* clone = AddClone(FlagSeeThrough);
+    ASSERT_NE(clone, nullptr);
+    GameObject& shot = *clone;
     Placement camera;
     camera.x = 384;
     camera.z = 128;
