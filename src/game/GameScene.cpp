@@ -43,7 +43,7 @@ int TGameScene::frame() {
             return 0;
         case FrameToMenu: new TMenuScene(application, MenuActive); return 0;
         case FrameToTitle: new TMenuScene(application, MenuTitle); return 0;
-        default: return 0;
+        default: return status.promptState == PromptWaiting ? SceneWaitsForInput : 0;
     }
 }
 

@@ -22,7 +22,7 @@ THelpScene::THelpScene(TApplication& application) : TScene(application) {
 
 int THelpScene::frame() {
     const uint32_t word = ReadCommands();
-    if (word != cmd::Use && word != cmd::Fire && word != cmd::Exit) return 0;
+    if (word != cmd::Use && word != cmd::Fire && word != cmd::Exit) return SceneWaitsForInput;
     FlushInput();
     if (word == cmd::Exit) {
         new TMenuScene(application, MenuActive);

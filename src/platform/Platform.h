@@ -136,6 +136,9 @@ public:
     virtual void presentOnRefresh(bool /*on*/) {}
     // The display's refresh rate in hertz; 0 when the system does not say.
     virtual int32_t refreshRate() { return 0; }
+    // Sleeps until an event comes or `ms` have passed (the event stays
+    // queued); a machine whose clock moves only when asked does not wait.
+    virtual void awaitInput(uint32_t /*ms*/) {}
 
     // Audio: one output device, 22050 Hz, 16-bit, mono, which may be
     // absent. Buffers are filled once from samples in their own format

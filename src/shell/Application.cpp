@@ -10,6 +10,13 @@
 #include "shell/Stopwatch.h"
 #include "startup/Config.h"
 
+namespace {
+
+// A scene waiting for a key sleeps this long at most before looking again.
+constexpr uint32_t InputWaitMs = 10;
+
+}  // namespace
+
 TApplication::TApplication(const char* title) : TWindow3D(title) {
     shell.currentScene = nullptr;
 }
@@ -105,8 +112,9 @@ int TApplication::messageLoop() {
             machine.dispatch(message);
         } else if (active) {
             DisplayRestoreLost();
-            if (shell.currentScene != nullptr) shell.currentScene->frame();
+            const int pass = shell.currentScene != nullptr ? shell.currentScene->frame() : 0;
             Present(*this);
+            if (pass == SceneWaitsForInput) machine.awaitInput(InputWaitMs);
         } else {
             machine.sleepMs(1);  // frozen until the focus returns
         }

@@ -13,12 +13,15 @@ public:
     TScene(const TScene&) = delete;
     TScene& operator=(const TScene&) = delete;
 
-    // One pass of the message loop while the window is active.
+    // One pass of the message loop while the window is active; the scene
+    // answers SceneWaitsForInput when nothing changes until a key comes.
     virtual int frame() = 0;
 
 protected:
     TApplication& application;
 };
+
+constexpr int SceneWaitsForInput = 1;
 
 // Destroys the current scene, if any.
 void DestroyCurrentScene();

@@ -29,6 +29,7 @@ public:
     bool capsLockOn() override;
     void presentOnRefresh(bool on) override { presentOnRefresh_ = on; }
     int32_t refreshRate() override;
+    void awaitInput(uint32_t ms) override { SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)); }
 
     Window createWindow(const std::string& title, WindowProcedure procedure, void* createParam) override;
     void destroyWindow(Window window) override;
