@@ -34,7 +34,9 @@ void DrawInBetweenFrame(int32_t fraction) {
     DisplayLock();
     {
         const SlidesBetween slides(render.motion, fraction);
-        RenderInBetween(world, render.motion, fraction, render.viewRecord);
+        ViewRecord record = render.viewRecord;
+        record.viewSize = render.motion.latest().viewSize;
+        RenderInBetween(world, render.motion, fraction, record);
         FinishView(world, 0);
     }
     DrawWeaponBetween(fraction);

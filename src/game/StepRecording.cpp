@@ -27,6 +27,7 @@ void RecordStep(const WeaponPose& weapon) {
     StepRecord& step = render.motion.next();
     step.camera = game.camera;
     step.look = render.look;
+    step.viewSize = render.viewRecord.viewSize;
     step.player = objects.player;
     step.playerRelocations = objects.player != nullptr ? objects.player->relocations : 0;
     step.slides.clear();

@@ -12,6 +12,7 @@
 #include "objects/Placement.h"
 #include "render/Face.h"
 #include "render/ViewLook.h"
+#include "render/ViewRecord.h"
 #include "world/World.h"
 
 class GameObject;
@@ -69,6 +70,7 @@ struct WeaponPose {
 struct StepRecord {
     Placement camera;
     ViewLook look;
+    int16_t viewSize = FullViewSize;  // a size changed after the step shows from the next one
     const GameObject* player = nullptr;
     uint16_t playerRelocations = 0;
     std::array<ObjectPose, ObjectTableSize> objects{};
