@@ -4,6 +4,7 @@
 // undrawn when the machine falls behind.
 
 // Waits for the tick and updates the skip counter; the frame is drawn when
-// the counter is then 0.
+// the counter is then 0. With smooth motion, the frames between the steps
+// are drawn during the wait.
 void PaceFrame();
 
