@@ -32,7 +32,7 @@ void Take(int32_t result, const char* command) {
 
 int32_t OpenWithRetries() {
     auto& machine = platform::Get();
-    const std::string folder = config.programFolder + "music\\";
+    const std::string folder = config.baseFolder + "music\\";
     const uint32_t first = machine.tickCountMs();
     int32_t result = machine.openMusic(folder);
     while (result != platform::MusicOk && machine.tickCountMs() - first < OpenRetryMs) {

@@ -122,7 +122,7 @@ void FinishLevel() {
     worldState.current = nullptr;
     if (game.demoMode == DemoRecording && game.demo != nullptr) {
         game.demo->append(DemoEndCommand);
-        game.demo->store(DemoCommandFileName());
+        game.demo->store(RecordedDemoFileName());
     }
     game.demo.reset();
     ReleaseCache();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "game/GameFlow.h"
+#include "platform/Paths.h"
 #include "startup/Config.h"
 
 DemoNumberState demoNumber;
@@ -13,10 +14,21 @@ namespace {
 constexpr size_t NameSize = 260;
 
 template <typename... Values>
-std::string Formatted(const char* format, Values... values) {
+std::string FormattedIn(const std::string& folder, const char* format, Values... values) {
     char name[NameSize];
-    std::snprintf(name, sizeof name, format, config.baseFolder.c_str(), values...);
+    std::snprintf(name, sizeof name, format, folder.c_str(), values...);
     return name;
+}
+
+template <typename... Values>
+std::string Formatted(const char* format, Values... values) {
+    return FormattedIn(config.baseFolder, format, values...);
+}
+
+std::string DemoCommandFileIn(const std::string& folder) {
+    const long number = demoNumber.number;
+    if (config.quality > 0) return FormattedIn(folder, "%sdata\\rec%ld-%d.cmd", number, config.quality);
+    return FormattedIn(folder, "%sdata\\rec%ld.cmd", number);
 }
 
 }  // namespace
@@ -47,7 +59,8 @@ std::string DemoLevelFileName() {
 }
 
 std::string DemoCommandFileName() {
-    const long number = demoNumber.number;
-    if (config.quality > 0) return Formatted("%sdata\\rec%ld-%d.cmd", number, config.quality);
-    return Formatted("%sdata\\rec%ld.cmd", number);
+    const std::string recorded = RecordedDemoFileName();
+    return platform::FileExists(recorded) ? recorded : DemoCommandFileIn(config.baseFolder);
 }
+
+std::string RecordedDemoFileName() { return DemoCommandFileIn(config.userFolder); }

@@ -15,8 +15,12 @@ std::string TestLevelFileName();
 std::string NextDemoLevelFileName();
 // The level of the current demo: "%sdata\DEMO%ld", or "%sdata\DEMO%ld-%d".
 std::string DemoLevelFileName();
-// The command file of the current demo.
+// The command file a replay of the current demo reads: the one the player
+// recorded ("%sdata\rec%ld.cmd" or "%sdata\rec%ld-%d.cmd" in the player's
+// folder) when there is one, else the game's own.
 std::string DemoCommandFileName();
+// Where a recording of the current demo is stored: in the player's folder.
+std::string RecordedDemoFileName();
 
 // The demo played or recorded last; -1 at program start.
 struct DemoNumberState {

@@ -9,7 +9,9 @@
 struct Config {
     std::string programFolder;           // lower-cased, with its trailing separator
     std::string baseFolder = ".";        // "." until the folders are known
-    std::string settingsPath;            // program folder + "data\Zt.ini"
+    std::string settingsPath;            // program folder + "data\Zt.ini", or the player's when installed
+    std::string dataFolder;              // where the data is (see GameFolders.h)
+    std::string userFolder;              // where the player's files go
     int32_t maxLevel = 0;
     int32_t maxDemo = 0;
     std::string cdDrive;                 // drive part of "CDPath" (none here)

@@ -77,6 +77,8 @@ void ConfigureFor(std::string root) {
     root = WithSeparator(root);
     config.programFolder = root;
     config.baseFolder = root;
+    config.dataFolder = root;
+    config.userFolder = root;
     config.settingsPath = root + "data\\Zt.ini";
     ReadLibrarySettings(platform::Get().physicalMemoryBytes());
     ReadSoundSettings();

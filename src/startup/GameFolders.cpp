@@ -1,0 +1,38 @@
+#include "startup/GameFolders.h"
+
+namespace {
+
+// The folder above `folder` (both ending with a separator); the folder
+// itself when it has none above it.
+std::string ParentOf(const std::string& folder) {
+    const size_t last = folder.find_last_of("/\\", folder.size() >= 2 ? folder.size() - 2 : 0);
+    return last == std::string::npos ? folder : folder.substr(0, last + 1);
+}
+
+// An XDG base folder: the variable when it holds an absolute path (others
+// are to be ignored), else `fallback` under the home folder.
+std::string BaseFolder(const Environment& environment, const char* variable, const char* fallback) {
+    const std::optional<std::string> set = environment(variable);
+    if (set && !set->empty() && set->front() == '/') return *set + "/";
+    const std::optional<std::string> home = environment("HOME");
+    return (home && !home->empty() ? *home : std::string(".")) + "/" + fallback + "/";
+}
+
+}  // namespace
+
+GameFolders FindGameFolders(const std::string& programFolder, const std::function<bool(const std::string&)>& isFolder,
+                            const Environment& environment) {
+    GameFolders folders;
+    const std::string shared = ParentOf(programFolder) + "share/zt/";
+    if (isFolder(programFolder + "data") || !isFolder(shared + "data")) {
+        folders.data = folders.user = programFolder;
+        folders.settings = programFolder + "data\\Zt.ini";
+        return folders;
+    }
+    folders.installed = true;
+    folders.data = shared;
+    folders.user = BaseFolder(environment, "XDG_DATA_HOME", ".local/share") + "zt/";
+    folders.settings = BaseFolder(environment, "XDG_CONFIG_HOME", ".config") + "zt/Zt.ini";
+    folders.firstSettings = shared + "data\\Zt.ini";
+    return folders;
+}
