@@ -5,6 +5,7 @@
 
 #include "platform/Paths.h"
 #include "setup/IniFile.h"
+#include "startup/GameFolders.h"
 
 namespace setup {
 namespace {
@@ -26,10 +27,14 @@ void MakeDataFolder(const std::string& programFolder) {
 }  // namespace
 
 std::string SettingsPath(const std::string& programFolder) {
-    return programFolder + "data\\" + "Zt" + ".Ini";
+    const GameFolders folders = GameFoldersOf(programFolder);
+    if (!folders.installed) return programFolder + "data\\" + "Zt" + ".Ini";
+    return platform::FileExists(folders.settings) ? folders.settings : folders.firstSettings;
 }
 
 std::string FileToWrite(const std::string& programFolder) {
+    const GameFolders folders = GameFoldersOf(programFolder);
+    if (folders.installed) return folders.settings;
     std::string path = SettingsPath(programFolder);
     return platform::FileExists(path) ? path : programFolder + "data\\Zt.ini";
 }
@@ -53,7 +58,11 @@ SetupSettings ReadSettings(const std::string& programFolder) {
 
 bool WriteSettings(const SetupSettings& settings) {
     std::string path = FileToWrite(settings.programFolder);
-    if (!platform::FileExists(path)) MakeDataFolder(settings.programFolder);
+    const GameFolders folders = GameFoldersOf(settings.programFolder);
+    if (folders.installed)
+        MakePlayerSettings(folders);
+    else if (!platform::FileExists(path))
+        MakeDataFolder(settings.programFolder);
     IniFile ini(path);
     return ini.writeInteger(kSection, "Video", settings.videoIndex) &&
            ini.writeInteger(kSection, "Quality", settings.highQuality ? 0 : 1) &&

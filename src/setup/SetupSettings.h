@@ -21,11 +21,14 @@ struct SetupSettings {
     int32_t typeMixing = 0;     // held from the read step, written back as read
 };
 
-// The program folder + "data\" + "Zt" + ".Ini", as the path layer names it.
+// The program folder + "data\" + "Zt" + ".Ini", as the path layer names it;
+// for an installed game the player's settings file, or the installed first
+// settings while the player has none (see startup/GameFolders.h).
 std::string SettingsPath(const std::string& programFolder);
 
 // The file the write step writes: the settings file when it exists, else a
-// new data/Zt.ini in the program folder.
+// new data/Zt.ini in the program folder; for an installed game the player's
+// settings file, made from the installed first settings when missing.
 std::string FileToWrite(const std::string& programFolder);
 
 // The item a stored video mode selects: a number past the last item

@@ -1,5 +1,11 @@
 #include "startup/GameFolders.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Paths.h"
+#include "platform/ReplacingFile.h"
+
 namespace {
 
 // The folder above `folder` (both ending with a separator); the folder
@@ -35,4 +41,32 @@ GameFolders FindGameFolders(const std::string& programFolder, const std::functio
     folders.settings = BaseFolder(environment, "XDG_CONFIG_HOME", ".config") + "zt/Zt.ini";
     folders.firstSettings = shared + "data\\Zt.ini";
     return folders;
+}
+
+GameFolders GameFoldersOf(const std::string& programFolder) {
+    return FindGameFolders(programFolder, platform::PathExists, [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    });
+}
+
+void MakeFolderPath(const std::string& folder) {
+    for (size_t end = folder.find_first_of("/\\", 1); end != std::string::npos; end = folder.find_first_of("/\\", end + 1))
+        platform::MakeDirectory(folder.substr(0, end));
+    platform::MakeDirectory(folder);
+}
+
+void MakePlayerSettings(const GameFolders& folders) {
+    if (!folders.installed || platform::FileExists(folders.settings)) return;
+    std::FILE* from = platform::OpenPath(folders.firstSettings, "rb");
+    if (from == nullptr) return;
+    MakeFolderPath(folders.settings.substr(0, folders.settings.find_last_of("/\\") + 1));
+    platform::ReplacingFile to(folders.settings);
+    char buffer[4096];
+    size_t got = 0;
+    bool written = to.file() != nullptr;
+    while (written && (got = std::fread(buffer, 1, sizeof buffer, from)) > 0)
+        written = std::fwrite(buffer, 1, got, to.file()) == got;
+    if (written && !std::ferror(from)) to.commit();
+    std::fclose(from);
 }

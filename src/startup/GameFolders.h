@@ -28,3 +28,13 @@ using Environment = std::function<std::optional<std::string>(const char* name)>;
 // path names an existing folder.
 GameFolders FindGameFolders(const std::string& programFolder, const std::function<bool(const std::string&)>& isFolder,
                             const Environment& environment);
+// The same on this machine, with this process's environment.
+GameFolders GameFoldersOf(const std::string& programFolder);
+
+// Makes the folder and those above it that are missing (failures, such as
+// a folder that exists, are ignored).
+void MakeFolderPath(const std::string& folder);
+
+// An installed game's player without a settings file gets a copy of the
+// installed first settings, whole or not at all.
+void MakePlayerSettings(const GameFolders& folders);

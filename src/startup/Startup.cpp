@@ -1,17 +1,12 @@
 #include "startup/Startup.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "audio/CdTrackTable.h"
 #include "game/GameApplication.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
-#include "platform/ReplacingFile.h"
 #include "shell/Display.h"
 #include "shell/Scene.h"
 #include "shell/ShellState.h"
@@ -23,15 +18,6 @@
 namespace {
 
 constexpr int InstalledMark = 12;
-
-// Makes the folder and those above it that are missing (failures, such as
-// a folder that exists, are ignored).
-void MakeFolderPath(const std::string& folder) {
-    for (size_t end = folder.find_first_of("/\\", 1); end != std::string::npos;
-         end = folder.find_first_of("/\\", end + 1))
-        platform::MakeDirectory(folder.substr(0, end));
-    platform::MakeDirectory(folder);
-}
 
 void MakeFolders() {
     const std::string& folder = config.userFolder;
@@ -102,33 +88,11 @@ void DiscardAfterFailure(std::unique_ptr<TGameApplication>& application) {
     Quietly([&application] { application.reset(); });
 }
 
-std::optional<std::string> EnvironmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-}
-
-// An installed game's first run makes the player's settings file from the
-// installed one, whole or not at all.
-void CopyFirstSettings(const GameFolders& folders) {
-    if (!folders.installed || platform::FileExists(folders.settings)) return;
-    std::FILE* from = platform::OpenPath(folders.firstSettings, "rb");
-    if (from == nullptr) return;
-    MakeFolderPath(folders.settings.substr(0, folders.settings.find_last_of("/\\") + 1));
-    platform::ReplacingFile to(folders.settings);
-    char buffer[4096];
-    size_t got = 0;
-    bool written = to.file() != nullptr;
-    while (written && (got = std::fread(buffer, 1, sizeof buffer, from)) > 0)
-        written = std::fwrite(buffer, 1, got, to.file()) == got;
-    if (written && !std::ferror(from)) to.commit();
-    std::fclose(from);
-}
-
 void TakeFolders(const GameFolders& folders) {
     config.settingsPath = folders.settings;
     config.dataFolder = folders.data;
     config.userFolder = folders.user;
-    CopyFirstSettings(folders);
+    MakePlayerSettings(folders);
 }
 
 }  // namespace
@@ -136,7 +100,7 @@ void TakeFolders(const GameFolders& folders) {
 int RunGame() {
     auto& machine = platform::Get();
     config.programFolder = ProgramFolderOf(machine.programPath());
-    TakeFolders(FindGameFolders(config.programFolder, platform::PathExists, EnvironmentValue));
+    TakeFolders(GameFoldersOf(config.programFolder));
     if (platform::GetProfileInt("Zt", "Install", 0, config.settingsPath) != InstalledMark) {
         machine.messageBox(0, MessageText(8), MessageText(9), platform::MessageBoxIcon::Error);
         return 0;

@@ -7,11 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include "PlayRoot.h"
+#include "support/ScopedVariables.h"
 #include "main/headless/DemoRunner.h"
 #include "main/headless/PlayRunner.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -28,30 +28,6 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
         if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = ReadFile(entry.path());
     return files;
 }
-
-// The variables set for the test's life, as they were after it.
-class Variables {
-public:
-    void set(const char* name, const std::string& value) {
-        keep(name);
-        setenv(name, value.c_str(), 1);
-    }
-    void unset(const char* name) {
-        keep(name);
-        unsetenv(name);
-    }
-    ~Variables() {
-        for (const auto& [name, value] : kept_)
-            if (value.empty()) unsetenv(name.c_str()); else setenv(name.c_str(), value.c_str(), 1);
-    }
-
-private:
-    void keep(const char* name) {
-        const char* value = std::getenv(name);
-        kept_.emplace(name, value != nullptr ? value : "");
-    }
-    std::map<std::string, std::string> kept_;
-};
 
 // A new game played to the exit of level 1 (which saves level 2), a
 // screenshot, then the end.
@@ -77,7 +53,7 @@ TEST_F(HeadlessTest, AnInstalledGameWritesOnlyIntoThePlayersFolders) {
     fs::create_directories(prefix.path() / "games");
     WriteData(prefix.path() / "share" / "zt");
     const auto before = Contents(prefix.path());
-    Variables variables;
+    ScopedVariables variables;
     variables.set("HOME", home.path().string());
     variables.unset("XDG_CONFIG_HOME");
     variables.unset("XDG_DATA_HOME");
@@ -106,7 +82,7 @@ TEST_F(HeadlessTest, AnInstalledGamePlaysThePlayersOwnRecording) {
     WriteData(prefix.path() / "share" / "zt");
     WriteFile(prefix.path() / "share" / "zt" / "data" / "Zt.ini", "[Zt]\nInstall=12\nVideo=0\nQuality=0\nMaxDemo=1\n");
     const auto before = Contents(prefix.path());
-    Variables variables;
+    ScopedVariables variables;
     variables.set("HOME", home.path().string());
     variables.set("XDG_DATA_HOME", (home.path() / "share").string());
     PlayOptions options;
@@ -128,7 +104,7 @@ TEST_F(HeadlessTest, AnInstalledGamePlaysThePlayersOwnRecording) {
 TEST_F(HeadlessTest, AGameFolderThatHoldsItsDataWritesBesideItself) {
     TempDir folder, home;
     WriteData(folder.path());
-    Variables variables;
+    ScopedVariables variables;
     variables.set("HOME", home.path().string());
     ASSERT_EQ(PlayFrom(machine(), folder.path()), 0);
     EXPECT_EQ(ReadFile(folder.path() / "SAVE" / "ZT.SAV").size(), 140u);

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/Paths.h"
+#include "support/ScopedVariables.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -148,6 +149,29 @@ TEST_F(SetupSettingsTest, OkKeepsEveryOtherLine) {
     settings.soundOff = true;
     ASSERT_TRUE(ok(settings));
     EXPECT_EQ(settingsBytes(), head + "MUTE =1\r\nUnknown=abc\r\nQuality=0\r\nTypeMixing=16\r\nSmooth=1\r\n" + tail);
+}
+
+// Installed (the data in ../share/zt from its folder), the dialog shows the
+// player's settings, or the installed first ones while there are none, and
+// "Ok" writes the player's file, made from the first settings.
+TEST_F(SetupSettingsTest, InstalledItEditsThePlayersSettings) {
+    zttest::TempDir prefix, home;
+    fs::create_directories(prefix.path() / "games");
+    fs::create_directories(prefix.path() / "share" / "zt" / "data");
+    const std::string first = "[Zt]\nInstall=12\nVideo=1\nWin=32\n";
+    zttest::WriteFile(prefix.path() / "share" / "zt" / "data" / "Zt.ini", first);
+    zttest::ScopedVariables variables;
+    variables.set("HOME", home.path().string());
+    variables.unset("XDG_CONFIG_HOME");
+    const std::string program = (prefix.path() / "games").string() + "/";
+    setup::SetupSettings settings = setup::ReadSettings(program);
+    EXPECT_EQ(settings.videoIndex, 1);
+    settings.videoIndex = 4;
+    ASSERT_TRUE(ok(settings));
+    const fs::path players = home.path() / ".config" / "zt" / "Zt.ini";
+    EXPECT_EQ(zttest::ReadFile(players), "[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n");
+    EXPECT_EQ(zttest::ReadFile(prefix.path() / "share" / "zt" / "data" / "Zt.ini"), first);
+    EXPECT_EQ(setup::ReadSettings(program).videoIndex, 4);
 }
 
 TEST_F(SetupSettingsTest, FindsTheFileWhateverItsCase) {
