@@ -41,8 +41,7 @@ constexpr int32_t GameStatePlay = 6;
 // hurt overlay the step painted over its view.
 struct BetweenSteps {
     bool drawn = false;
-    bool status = false;
-    StatusPaint paint;
+    StatusPaint paint;  // nothing when the status is hidden
     bool damage = false;
 };
 

@@ -110,8 +110,8 @@ WeaponPose LeaveToFramesBetween(uint32_t word) {
     TintForHurt();
     FinishView(*game.world, 1);
     BetweenSteps& between = game.between;
-    between.status = shell.hudVisible && game.statusDisplay != nullptr;
-    if (between.status) between.paint = game.statusDisplay->prepareStatus();
+    const bool status = shell.hudVisible && game.statusDisplay != nullptr;
+    between.paint = status ? game.statusDisplay->prepareStatus() : StatusPaint{};
     between.damage = TakeHurtOverlay();
     Weapon* weapon = WeaponShown(word);
     return weapon != nullptr ? weapon->overlayPose() : WeaponPose{};

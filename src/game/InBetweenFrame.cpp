@@ -41,7 +41,7 @@ void DrawInBetweenFrame(int32_t fraction) {
     }
     DrawWeaponBetween(fraction);
     const BetweenSteps& between = game.between;
-    if (between.status && game.statusDisplay != nullptr) game.statusDisplay->paintStatus(between.paint);
+    if (game.statusDisplay != nullptr) game.statusDisplay->paintStatus(between.paint);
     DisplayUnlock();
     if (between.damage) DisplayDamageOverlay(StandardColours.red, 2);
     FrameFigures.viewDrawing = part.elapsed();

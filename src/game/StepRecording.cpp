@@ -26,7 +26,7 @@ void AddSlides(const GameObject& object, std::vector<SlideRecord>& slides) {
 void RecordStep(const WeaponPose& weapon) {
     StepRecord& step = render.motion.next();
     step.camera = game.camera;
-    step.look = render.look;
+    step.horizonShift = render.look.horizonShift;
     step.viewSize = render.viewRecord.viewSize;
     step.player = objects.player;
     step.playerRelocations = objects.player != nullptr ? objects.player->relocations : 0;

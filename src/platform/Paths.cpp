@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -89,5 +90,18 @@ bool MakeDirectory(const std::string& gamePath) {
 bool FileExists(const std::string& gamePath) { return IsRegularFile(NativePath(gamePath)); }
 
 bool PathExists(const std::string& gamePath) { return Exists(NativePath(gamePath)); }
+
+std::optional<std::string> ReadWholeFile(const std::string& gamePath) {
+    std::FILE* f = OpenPath(gamePath, "rb");
+    if (f == nullptr) return std::nullopt;
+    std::string content;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return content;
+}
 
 }  // namespace platform

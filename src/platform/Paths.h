@@ -5,6 +5,7 @@
 // data\level1.lv and a lower-cased program folder find the same file.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -26,5 +27,8 @@ bool FileExists(const std::string& gamePath);
 
 // True when anything (a file, a folder, a device) exists under the path.
 bool PathExists(const std::string& gamePath);
+
+// The file's bytes; none when it cannot be opened or a read fails.
+std::optional<std::string> ReadWholeFile(const std::string& gamePath);
 
 }  // namespace platform

@@ -27,20 +27,6 @@ std::string Trim(const std::string& s) {
 
 bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
-// The file's bytes; none when it cannot be opened or a read fails.
-std::optional<std::string> ReadWholeFile(const std::string& file) {
-    std::FILE* f = OpenPath(file, "rb");
-    if (f == nullptr) return std::nullopt;
-    std::string content;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
-    return content;
-}
-
 // The file's bytes to merge a write into: empty for a file not there yet,
 // none for one that is there but cannot be read, which is never written
 // over with only the new key.

@@ -92,4 +92,10 @@ void ReplacingFile::discard() {
     ::unlink(temporary_.c_str());
 }
 
+bool ReplaceWholeFile(const std::string& gamePath, const std::string& bytes) {
+    ReplacingFile replacing(gamePath);
+    std::FILE* f = replacing.file();
+    return f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && replacing.commit();
+}
+
 }  // namespace platform

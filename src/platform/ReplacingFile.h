@@ -32,4 +32,7 @@ private:
     std::FILE* file_ = nullptr;
 };
 
+// The file at the game path becomes `bytes`, whole or not at all.
+bool ReplaceWholeFile(const std::string& gamePath, const std::string& bytes);
+
 }  // namespace platform

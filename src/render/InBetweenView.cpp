@@ -104,23 +104,19 @@ Placement CameraBetween(const StepRecord& before, const StepRecord& after, int32
     camera.y = Lerp(before.camera.y, after.camera.y, fraction);
     camera.z = Lerp(before.camera.z, after.camera.z, fraction);
     camera.heading = LerpHeading(before.camera.heading, after.camera.heading, fraction);
-    camera.pitch = static_cast<int16_t>(Lerp(before.camera.pitch, after.camera.pitch, fraction));
     return camera;
 }
 
-ViewLook LookBetween(const StepRecord& before, const StepRecord& after, int32_t fraction) {
-    ViewLook look = after.look;
-    if (CameraJumped(before, after)) return look;
-    look.horizonShift = static_cast<int16_t>(Lerp(before.look.horizonShift, after.look.horizonShift, fraction));
-    look.pitch = static_cast<int16_t>(Lerp(before.look.pitch, after.look.pitch, fraction));
-    return look;
+int16_t HorizonBetween(const StepRecord& before, const StepRecord& after, int32_t fraction) {
+    if (CameraJumped(before, after)) return after.horizonShift;
+    return static_cast<int16_t>(Lerp(before.horizonShift, after.horizonShift, fraction));
 }
 
 void RenderInBetween(World& world, const MotionHistory& motion, int32_t fraction, ViewRecord& record) {
     const StepRecord& before = motion.previous();
     const StepRecord& after = motion.latest();
     const Placement camera = CameraBetween(before, after, fraction);
-    StartView(world, camera, record, LookBetween(before, after, fraction).horizonShift);
+    StartView(world, camera, record, HorizonBetween(before, after, fraction));
     SpritesBetween(world, motion, fraction).make();
     render.tree.coverageWalk(render.view.window, nullptr);
 }

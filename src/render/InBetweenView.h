@@ -10,9 +10,11 @@
 #include "render/ViewRecord.h"
 #include "world/World.h"
 
-// The camera and the look `fraction` of the way between the two records.
+// The camera (its place, eye height and heading) and the look's horizon
+// shift `fraction` of the way between the two records; the pitch figure
+// that goes with the shift moves nothing on the screen.
 Placement CameraBetween(const StepRecord& before, const StepRecord& after, int32_t fraction);
-ViewLook LookBetween(const StepRecord& before, const StepRecord& after, int32_t fraction);
+int16_t HorizonBetween(const StepRecord& before, const StepRecord& after, int32_t fraction);
 
 // Builds the frame (FinishView draws it) `fraction` of the way from the
 // previous record of `motion` to the latest. The world is only read: its

@@ -11,7 +11,6 @@
 
 #include "objects/Placement.h"
 #include "render/Face.h"
-#include "render/ViewLook.h"
 #include "render/ViewRecord.h"
 #include "world/World.h"
 
@@ -69,7 +68,7 @@ struct WeaponPose {
 
 struct StepRecord {
     Placement camera;
-    ViewLook look;
+    int16_t horizonShift = 0;  // the look's
     int16_t viewSize = FullViewSize;  // a size changed after the step shows from the next one
     const GameObject* player = nullptr;
     uint16_t playerRelocations = 0;
@@ -91,11 +90,9 @@ public:
     // forget(), the previous too).
     void commit();
     void forget() { fresh_ = true; }
-    bool empty() const { return empty_; }
 
 private:
     std::array<StepRecord, 2> records_;
     int latest_ = 0;
     bool fresh_ = true;
-    bool empty_ = true;
 };

@@ -24,19 +24,24 @@ void MakeDataFolder(const std::string& programFolder) {
         platform::MakeDirectory(dataFolder);
 }
 
+std::string SettingsBeside(const std::string& programFolder) { return programFolder + "data\\" + "Zt" + ".Ini"; }
+
+std::string FileToWriteIn(const GameFolders& folders, const std::string& programFolder) {
+    if (folders.installed) return folders.settings;
+    const std::string path = SettingsBeside(programFolder);
+    return platform::FileExists(path) ? path : programFolder + "data\\Zt.ini";
+}
+
 }  // namespace
 
 std::string SettingsPath(const std::string& programFolder) {
     const GameFolders folders = GameFoldersOf(programFolder);
-    if (!folders.installed) return programFolder + "data\\" + "Zt" + ".Ini";
+    if (!folders.installed) return SettingsBeside(programFolder);
     return platform::FileExists(folders.settings) ? folders.settings : folders.firstSettings;
 }
 
 std::string FileToWrite(const std::string& programFolder) {
-    const GameFolders folders = GameFoldersOf(programFolder);
-    if (folders.installed) return folders.settings;
-    std::string path = SettingsPath(programFolder);
-    return platform::FileExists(path) ? path : programFolder + "data\\Zt.ini";
+    return FileToWriteIn(GameFoldersOf(programFolder), programFolder);
 }
 
 int32_t VideoItemFor(int32_t storedMode) {
@@ -57,12 +62,10 @@ SetupSettings ReadSettings(const std::string& programFolder) {
 }
 
 bool WriteSettings(const SetupSettings& settings) {
-    std::string path = FileToWrite(settings.programFolder);
     const GameFolders folders = GameFoldersOf(settings.programFolder);
-    if (folders.installed)
-        MakePlayerSettings(folders);
-    else if (!platform::FileExists(path))
-        MakeDataFolder(settings.programFolder);
+    const std::string path = FileToWriteIn(folders, settings.programFolder);
+    MakePlayerSettings(folders);
+    if (!folders.installed && !platform::FileExists(path)) MakeDataFolder(settings.programFolder);
     IniFile ini(path);
     return ini.writeInteger(kSection, "Video", settings.videoIndex) &&
            ini.writeInteger(kSection, "Quality", settings.highQuality ? 0 : 1) &&

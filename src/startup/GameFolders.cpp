@@ -1,6 +1,5 @@
 #include "startup/GameFolders.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Paths.h"
@@ -58,15 +57,8 @@ void MakeFolderPath(const std::string& folder) {
 
 void MakePlayerSettings(const GameFolders& folders) {
     if (!folders.installed || platform::FileExists(folders.settings)) return;
-    std::FILE* from = platform::OpenPath(folders.firstSettings, "rb");
-    if (from == nullptr) return;
+    const std::optional<std::string> first = platform::ReadWholeFile(folders.firstSettings);
+    if (!first) return;
     MakeFolderPath(folders.settings.substr(0, folders.settings.find_last_of("/\\") + 1));
-    platform::ReplacingFile to(folders.settings);
-    char buffer[4096];
-    size_t got = 0;
-    bool written = to.file() != nullptr;
-    while (written && (got = std::fread(buffer, 1, sizeof buffer, from)) > 0)
-        written = std::fwrite(buffer, 1, got, to.file()) == got;
-    if (written && !std::ferror(from)) to.commit();
-    std::fclose(from);
+    platform::ReplaceWholeFile(folders.settings, *first);
 }

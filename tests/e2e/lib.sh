@@ -160,6 +160,18 @@ snap_until() {
   fail "$1 did not show"
 }
 
+# new_game LEVEL: from the title through the menu's new game to LEVEL
+# waiting at its attempt prompt ($shot); $title and $menu keep the title's
+# and the menu's screenshots.
+new_game() {
+  snap_settled "the title"; title=$shot
+  xdotool key Return
+  snap_until "the menu" other "$title"; menu=$shot
+  xdotool key Return
+  snap_until "$1 after new game" other "$menu"
+  snap_settled "$1 with its attempt prompt"
+}
+
 # quit_game: F12 ends the game with exit code 0; ZT_E2E_KEEP=FOLDER keeps
 # the screenshots.
 quit_game() {

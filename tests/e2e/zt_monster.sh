@@ -9,12 +9,7 @@ MAKE_ARENA=$2 GENERATED=$(dirname "$1")
 start_game "$1" '[Zt]\nInstall=12\nQuality=0\nVideo=0\nWin=32\nMaxLevel=1\n' arena
 focus_game
 
-snap_settled "the title"; title=$shot
-xdotool key Return
-snap_until "the menu" other "$title"; menu=$shot
-xdotool key Return
-snap_until "the arena after new game" other "$menu"
-snap_settled "the arena with its attempt prompt"
+new_game "the arena"
 xdotool key Return; nap 0.5     # "Attempt 1"
 snap "the imp idle"; idle=$shot
 xdotool keydown Up; sleep 0.6; xdotool keyup Up; nap 1

@@ -8,12 +8,7 @@ set -u
 start_game "$1" '[Zt]\nInstall=12\nVideo=0\nWin=32\nMaxLevel=1\n'
 focus_game
 
-snap_settled "the title"; title=$shot
-xdotool key Return
-snap_until "the menu" other "$title"; menu=$shot
-xdotool key Return
-snap_until "a level after new game" other "$menu"
-snap_settled "level 1 with its attempt prompt"; level=$shot
+new_game "level 1"; level=$shot
 xdotool key Return; nap 0.5
 xdotool keydown Up; sleep 1; xdotool keyup Up
 snap_until "level 1 after a walk" other "$level"

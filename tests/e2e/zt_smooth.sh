@@ -14,12 +14,7 @@ walk() {
   shots=0
   start_game "$2" "[Zt]\\nInstall=12\\nVideo=0\\nWin=32\\nMaxLevel=1\\nSmooth=$1\\n"
   focus_game
-  snap_settled "the title"; title=$shot
-  xdotool key Return
-  snap_until "the menu" other "$title"; menu=$shot
-  xdotool key Return
-  snap_until "a level after new game" other "$menu"
-  snap_settled "level 1 with its attempt prompt"
+  new_game "level 1"
   xdotool key Return; nap 0.5
   local zt first last ticks0 ticks1
   zt=$(game_process) || fail "no game process"

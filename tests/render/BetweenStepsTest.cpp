@@ -56,15 +56,14 @@ TEST(BetweenStepsTest, HeadingsTurnTheShorterWayRound) {
         EXPECT_EQ(LerpHeading(c.a, c.b, c.fraction), c.heading) << c.a << " to " << c.b << " at " << c.fraction;
 }
 
-StepRecord Step(int32_t x, int32_t z, int16_t heading, int16_t horizon, int16_t pitch, uint16_t relocations = 0) {
+StepRecord Step(int32_t x, int32_t z, int16_t heading, int16_t horizon, uint16_t relocations = 0) {
     static const int player = 0;
     StepRecord step;
     step.camera.x = x;
     step.camera.y = -560;
     step.camera.z = z;
     step.camera.heading = heading;
-    step.look.horizonShift = horizon;
-    step.look.pitch = pitch;
+    step.horizonShift = horizon;
     step.player = reinterpret_cast<const GameObject*>(&player);
     step.playerRelocations = relocations;
     return step;
@@ -74,17 +73,15 @@ StepRecord Step(int32_t x, int32_t z, int16_t heading, int16_t horizon, int16_t 
 // somewhere new (a respawn, a teleport, another level's player) is drawn
 // where it is.
 TEST(BetweenStepsTest, TheCameraAndTheLookBetweenStepsAndWhereTheyJump) {
-    const StepRecord down = Step(1000, 2000, 350, -66, -PitchLimit);
-    const StepRecord up = Step(1100, 1800, 20, 66, PitchLimit);
+    const StepRecord down = Step(1000, 2000, 350, -66);
+    const StepRecord up = Step(1100, 1800, 20, 66);
     for (int32_t fraction = 0; fraction <= FractionOne; fraction += FractionOne / 16) {
-        const ViewLook look = LookBetween(down, up, fraction);
-        EXPECT_GE(look.horizonShift, -66);
-        EXPECT_LE(look.horizonShift, 66);
-        EXPECT_GE(look.pitch, -PitchLimit);
-        EXPECT_LE(look.pitch, PitchLimit);
+        const int16_t horizon = HorizonBetween(down, up, fraction);
+        EXPECT_GE(horizon, -66);
+        EXPECT_LE(horizon, 66);
     }
-    EXPECT_EQ(LookBetween(down, up, Quarter).horizonShift, -33);
-    EXPECT_EQ(LookBetween(down, up, Half).pitch, 0);
+    EXPECT_EQ(HorizonBetween(down, up, Quarter), -33);
+    EXPECT_EQ(HorizonBetween(down, up, Half), 0);
     const Placement half = CameraBetween(down, up, Half);
     EXPECT_EQ(half.x, 1050);
     EXPECT_EQ(half.z, 1900);
@@ -100,7 +97,7 @@ TEST(BetweenStepsTest, TheCameraAndTheLookBetweenStepsAndWhereTheyJump) {
         EXPECT_EQ(camera.x, 1100);
         EXPECT_EQ(camera.z, 1800);
         EXPECT_EQ(camera.heading, 20);
-        EXPECT_EQ(LookBetween(down, *jumped, Quarter).horizonShift, 66);
+        EXPECT_EQ(HorizonBetween(down, *jumped, Quarter), 66);
     }
 }
 
@@ -135,10 +132,8 @@ TEST(BetweenStepsTest, SlidingPicturesMoveOneStepOrNone) {
 
 TEST(BetweenStepsTest, ARecordStandsAloneAfterTheHistoryIsForgotten) {
     MotionHistory motion;
-    EXPECT_TRUE(motion.empty());
     motion.next().camera.x = 10;
     motion.commit();
-    EXPECT_FALSE(motion.empty());
     EXPECT_EQ(motion.previous().camera.x, 10);  // the first record is both
     EXPECT_EQ(motion.latest().camera.x, 10);
     motion.next().camera.x = 20;
