@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= WaveChunks TrackTable SaveRecord Level Library Settings Demo Manifest Png LevelPlay \
                 LevelLibrary DemoBuffer MenuLoad ZtpackImport ZtpackLibrary
 
-.PHONY: all deps configure build play test test-asan soak bench data fuzz clean
+.PHONY: all deps configure build play test test-asan soak bench data fuzz install uninstall package clean
 
 all: build
 
@@ -68,6 +68,23 @@ fuzz: deps
 		$(FUZZ_BUILD)/bin/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 			$(FUZZ_BUILD)/corpus/$$target fuzz/seeds/$$target || exit 1; \
 	done
+
+# Installs the game as a Linux program under PREFIX (see the README), and
+# takes away what the last install put there.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f < $(BUILD)/install_manifest.txt
+	sed -n 's|/[^/]*$$||p' $(BUILD)/install_manifest.txt | grep -E '/share/(zt|doc/zt)(/|$$)' | sort -ru \
+		| xargs -r -d '\n' rmdir --ignore-fail-on-non-empty
+
+# The Debian package of an install into /usr, checked by lintian.
+package: build
+	cd $(BUILD) && cpack -B package
+	lintian --fail-on error $(BUILD)/package/zt_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

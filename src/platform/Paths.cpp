@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <optional>
@@ -102,6 +103,13 @@ std::optional<std::string> ReadWholeFile(const std::string& gamePath) {
     std::fclose(f);
     if (failed) return std::nullopt;
     return content;
+}
+
+std::string RunningProgramPath() {
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return {};
+    return std::string(path, static_cast<size_t>(length));
 }
 
 }  // namespace platform

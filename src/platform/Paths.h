@@ -31,4 +31,8 @@ bool PathExists(const std::string& gamePath);
 // The file's bytes; none when it cannot be opened or a read fails.
 std::optional<std::string> ReadWholeFile(const std::string& gamePath);
 
+// The full path of the running program's file; empty when the system does
+// not tell it.
+std::string RunningProgramPath();
+
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "setup/ProgramFolder.h"
 
-#include <filesystem>
-#include <system_error>
+#include "platform/Paths.h"
 
 namespace setup {
 
@@ -12,10 +11,8 @@ std::string ProgramFolderOf(const std::string& programPath) {
 }
 
 std::string RunningProgramFolder() {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "./";
-    return ProgramFolderOf(program.string());
+    const std::string program = platform::RunningProgramPath();
+    return program.empty() ? "./" : ProgramFolderOf(program);
 }
 
 }  // namespace setup

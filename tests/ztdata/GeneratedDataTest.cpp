@@ -97,7 +97,7 @@ class GeneratedData : public HeadlessTest {
 protected:
     static void SetUpTestSuite() {
         generated = new TempDir;
-        GenerateData({ZTDATA_SOURCES, Output(), generated->folder() + "work"});
+        GenerateData({ZTDATA_SOURCES, Output(), generated->folder() + "work", generated->folder() + "install"});
     }
     static void TearDownTestSuite() {
         delete generated;
@@ -315,8 +315,13 @@ TEST_F(GeneratedData, AFreshRunGivesTheSameBytesAsTheBuild) {
     EXPECT_EQ(CompareWithTheBuild(Output(), ZTDATA_BUILT), 18);
     EXPECT_EQ(CompareWithTheBuild(generated->folder() + "music", ZTDATA_GAME "/music"), 6);
     EXPECT_TRUE(ReadFileBytes(generated->folder() + "cd.dat") == ReadFileBytes(ZTDATA_GAME "/cd.dat"));
-    EXPECT_EQ(ReadFile(Output() + "Zt.ini"),
-              "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=5\nMaxDemo=2\nVolumeMusic=100\nSmooth=1\nMaxFps=0\n");
+    const std::string first =
+        "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=5\nMaxDemo=2\nVolumeMusic=100\nSmooth=1\nMaxFps=0\n";
+    EXPECT_EQ(ReadFile(Output() + "Zt.ini"), first);
+    // What an install adds: the first settings as written fresh, the icon.
+    EXPECT_EQ(ReadFile(generated->folder() + "install/Zt.ini"), first);
+    EXPECT_EQ(ReadFile(ZTDATA_INSTALL "/Zt.ini"), first);
+    EXPECT_EQ(CompareWithTheBuild(generated->folder() + "install/icons/hicolor/48x48/apps", ZTDATA_INSTALL "/icons/hicolor/48x48/apps"), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "FontPages.h"
 #include "GameMusic.h"
 #include "GamePalette.h"
+#include "Icon.h"
 #include "LevelFiles.h"
 #include "MonsterArt.h"
 #include "MonsterSounds.h"
@@ -57,4 +58,9 @@ void GenerateData(const DataFolders& folders) {
     const int demos = WriteDemoLevels(levels, folders.output);
     WriteSettings(folders.output + "/Zt.ini", LevelCount(levels), demos);
     WriteMusic(GameFolder(folders));
+    if (!folders.install.empty()) {
+        WriteIcons(folders.install + "/icons");
+        const std::string first = SettingsText(LevelCount(levels), demos);
+        WriteFileBytes(folders.install + "/Zt.ini", Bytes(first.begin(), first.end()));
+    }
 }

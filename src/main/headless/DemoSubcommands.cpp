@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/headless/DemoRunner.h"
+#include "main/headless/HeadlessGame.h"
 #include "main/headless/Subcommands.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -19,7 +20,7 @@ bool ToInt(const std::string& text, int32_t& value) {
     return !text.empty() && failure == std::errc{} && next == end;
 }
 
-// --root ROOT --demo N [--video V] [--fps N] [--pixel-format 555|565 when
+// [--root ROOT] --demo N [--video V] [--fps N] [--pixel-format 555|565 when
 // allowed];
 // an empty answer means the options are good.
 std::string Parse(const Arguments& arguments, bool pixelFormat, DemoRunOptions& options, bool& rgb555) {
@@ -36,7 +37,8 @@ std::string Parse(const Arguments& arguments, bool pixelFormat, DemoRunOptions& 
         else if (name == "--pixel-format" && pixelFormat && (value == "555" || value == "565")) rgb555 = value == "555";
         else return "bad option " + name + " " + value;
     }
-    if (options.root.empty() || options.demo == 0) return "--root and --demo are needed";
+    if (options.demo == 0) return "--demo is needed";
+    if (options.root.empty()) options.root = OwnFolder();
     return {};
 }
 

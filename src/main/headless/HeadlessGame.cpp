@@ -17,6 +17,7 @@
 #include "shell/Display.h"
 #include "shell/FrameHeader.h"
 #include "startup/Config.h"
+#include "startup/GameFolders.h"
 #include "startup/Messages.h"
 #include "startup/Settings.h"
 #include "startup/Startup.h"
@@ -58,6 +59,12 @@ std::string WithSeparator(std::string root) {
 
 }  // namespace
 
+std::string OwnFolder() {
+    const std::string program = platform::RunningProgramPath();
+    const size_t slash = program.find_last_of('/');
+    return slash == std::string::npos ? "./" : program.substr(0, slash + 1);
+}
+
 std::optional<std::string> RunGameIn(platform::HeadlessPlatform& machine, const std::string& root,
                                      std::optional<int32_t> video, int32_t fps,
                                      std::function<void(platform::HeadlessPlatform&)> idle) {
@@ -75,11 +82,12 @@ std::optional<std::string> RunGameIn(platform::HeadlessPlatform& machine, const 
 
 void ConfigureFor(std::string root) {
     root = WithSeparator(root);
+    const GameFolders folders = GameFoldersOf(root);
     config.programFolder = root;
-    config.baseFolder = root;
-    config.dataFolder = root;
-    config.userFolder = root;
-    config.settingsPath = root + "data\\Zt.ini";
+    config.baseFolder = folders.data;
+    config.dataFolder = folders.data;
+    config.userFolder = folders.user;
+    config.settingsPath = folders.settings;
     ReadLibrarySettings(platform::Get().physicalMemoryBytes());
     ReadSoundSettings();
 }

@@ -19,7 +19,12 @@ namespace platform {
 class HeadlessPlatform;
 }
 
-// The game's folders and library settings, with ROOT as the program folder.
+// The folder zt-headless itself is in: the game it runs when given no root
+// (an installed zt-headless runs the installed game).
+std::string OwnFolder();
+
+// The game's folders and library settings, with ROOT as the program folder
+// (the folders an installed game's program folder maps to for one).
 void ConfigureFor(std::string root);
 
 // Runs the real game (start-up from ROOT's settings and data, the title,

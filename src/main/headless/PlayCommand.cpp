@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "main/headless/HeadlessGame.h"
 #include "main/headless/PlayRunner.h"
 #include "main/headless/Subcommands.h"
 #include "platform/Platform.h"
@@ -27,7 +28,7 @@ bool ToNumber(const std::string& text, int32_t& number) {
     return !text.empty() && failure == std::errc{} && next == end;
 }
 
-// --root ROOT --script FILE [--video N] [--fps N] [--trace]; the script
+// [--root ROOT] --script FILE [--video N] [--fps N] [--trace]; the script
 // read and parsed. An empty answer means the options are good.
 std::string ParsePlayOptions(const Arguments& arguments, PlayOptions& options) {
     std::string scriptPath;
@@ -46,7 +47,8 @@ std::string ParsePlayOptions(const Arguments& arguments, PlayOptions& options) {
         else if (name == "--fps" && ToNumber(value, number) && number >= 0) options.fps = number;
         else return "bad option " + name + " " + value;
     }
-    if (options.root.empty() || scriptPath.empty()) return "--root and --script are needed";
+    if (scriptPath.empty()) return "--script is needed";
+    if (options.root.empty()) options.root = OwnFolder();
     std::string text;
     if (!ReadText(scriptPath, text)) return "cannot read " + scriptPath;
     std::string error;

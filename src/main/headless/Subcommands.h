@@ -14,13 +14,15 @@ int CheckLevel(const Arguments& arguments);
 //        [--video N] [--view-size S] [--pixel-format 555|565] --out FILE.bmp
 int RenderCommand(const Arguments& arguments);
 
-constexpr const char* PlayUsage = "play --root ROOT --script FILE [--video N] [--fps N] [--trace]";
+constexpr const char* PlayUsage = "play [--root ROOT] --script FILE [--video N] [--fps N] [--trace]";
 
-// play --root ROOT --script FILE [--video N] [--trace]
+// play [--root ROOT] --script FILE [--video N] [--fps N] [--trace]; without
+// --root, the game beside this program (for an installed one, the installed
+// game), as for replay and timedemo.
 int PlayCommand(const Arguments& arguments);
 
-constexpr const char* ReplayUsage = "replay --root ROOT --demo N [--video V] [--fps N]";
-constexpr const char* TimedemoUsage = "timedemo --root ROOT --demo N [--video V] [--fps N] [--pixel-format 555|565]";
+constexpr const char* ReplayUsage = "replay [--root ROOT] --demo N [--video V] [--fps N]";
+constexpr const char* TimedemoUsage = "timedemo [--root ROOT] --demo N [--video V] [--fps N] [--pixel-format 555|565]";
 
 // replay: steps=<logic steps> hash=<16 hex digits>
 int ReplayCommand(const Arguments& arguments);

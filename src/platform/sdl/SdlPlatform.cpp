@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/Keys.h"
+#include "platform/Paths.h"
 #include "platform/sdl/SdlKeys.h"
 
 namespace platform {
@@ -233,12 +234,7 @@ uint64_t SdlPlatform::physicalMemoryBytes() {
     return (pages > 0 && size > 0) ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(size) : 0;
 }
 
-std::string SdlPlatform::programPath() {
-    char path[4096];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return {};
-    return std::string(path, static_cast<size_t>(length));
-}
+std::string SdlPlatform::programPath() { return RunningProgramPath(); }
 
 void SdlPlatform::pollEvents() {
     music_.poll();
