@@ -1,5 +1,6 @@
 #include "game/DemoCommands.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr int64_t FileBytes = int64_t{DemoCommandCount} * 4;
+constexpr char AmountsTag[4] = {'Z', 'T', 'M', 'A'};
+constexpr int64_t TagBytes = sizeof AmountsTag;
+constexpr int64_t AmountsBytes = int64_t{DemoCommandCount} * 4;
 
 uint32_t* NewBuffer() {
     auto* words = static_cast<uint32_t*>(mallocGame(FileBytes));
@@ -22,17 +26,23 @@ uint32_t* NewBuffer() {
 DemoCommands::DemoCommands() : commands(NewBuffer()) {}
 
 DemoCommands::DemoCommands(const std::string& commandFile) : commands(NewBuffer()) {
-    std::vector<uint8_t> bytes(FileBytes, 0);
+    std::vector<uint8_t> bytes(FileBytes + TagBytes + AmountsBytes, 0);
     FileStream file(commandFile, StreamReading);
-    file.read(bytes.data(), FileBytes);
+    file.read(bytes.data(), static_cast<int64_t>(bytes.size()));
     file.close();
     for (int32_t i = 0; i < DemoCommandCount; ++i) commands[i] = GetU32(&bytes[4 * i]);
+    if (std::memcmp(&bytes[FileBytes], AmountsTag, TagBytes) != 0) return;
+    const uint8_t* pairs = &bytes[FileBytes + TagBytes];
+    for (int32_t i = 0; i < DemoCommandCount; ++i)
+        amounts[i] = {std::clamp<int16_t>(GetI16(pairs + 4 * i), 0, MouseTurnLimit),
+                      std::clamp<int16_t>(GetI16(pairs + 4 * i + 2), 0, MouseWalkLimit)};
 }
 
 DemoCommands::~DemoCommands() { freeGame(commands); }
 
-int32_t DemoCommands::append(uint32_t command) {
+int32_t DemoCommands::append(uint32_t command, MouseAmounts stepAmounts) {
     if (position >= DemoCommandCount) return 1;
+    amounts[position] = stepAmounts;
     commands[position++] = command;
     return 0;
 }
@@ -42,10 +52,23 @@ uint32_t DemoCommands::next() {
     return commands[position++];
 }
 
+MouseAmounts DemoCommands::lastAmounts() const {
+    return position > 0 && position <= DemoCommandCount ? amounts[position - 1] : MouseAmounts{};
+}
+
 void DemoCommands::store(const std::string& commandFile) const {
     std::vector<uint8_t> bytes(FileBytes);
     for (int32_t i = 0; i < DemoCommandCount; ++i) PutU32(&bytes[4 * i], commands[i]);
+    if (std::any_of(amounts.begin(), amounts.end(), [](MouseAmounts a) { return a != MouseAmounts{}; })) {
+        bytes.insert(bytes.end(), AmountsTag, AmountsTag + TagBytes);
+        bytes.resize(FileBytes + TagBytes + AmountsBytes);
+        uint8_t* pairs = &bytes[FileBytes + TagBytes];
+        for (int32_t i = 0; i < DemoCommandCount; ++i) {
+            PutU16(pairs + 4 * i, static_cast<uint16_t>(amounts[i].turn));
+            PutU16(pairs + 4 * i + 2, static_cast<uint16_t>(amounts[i].move));
+        }
+    }
     FileStream file(commandFile, StreamWriting);
-    file.write(bytes.data(), FileBytes);
+    file.write(bytes.data(), static_cast<int64_t>(bytes.size()));
     file.close();
 }

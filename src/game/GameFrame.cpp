@@ -191,10 +191,11 @@ void RunMessage(uint32_t word) {
     }
 }
 
-// The word for the player, the look, the view size and the exit key. The
+// The word for the player (with the mouse's amounts), the look, the view
+// size and the exit key. The
 // player consumes what it takes: while it is dying, riding a teleport or
 // past the exit, nothing of the word is left for the rest.
-void ApplyCommands(uint32_t& word) {
+void ApplyCommands(uint32_t& word, MouseAmounts mouse) {
     Player* player = objects.player;
     if (word & cmd::Weapon) {
         if (player != nullptr) player->selectWeapon(static_cast<int16_t>(word & 0xF));
@@ -202,6 +203,10 @@ void ApplyCommands(uint32_t& word) {
     }
     if (player != nullptr) {
         player->placement.pitch = NormaliseAngle(render.look.pitch >> 1);
+        if (word & cmd::MouseMovement) {
+            player->mouseTurn = mouse.turn;
+            player->mouseMove = mouse.move;
+        }
         player->interact(word, nullptr);
     }
     const int32_t lookStep = render.look.lookStep;
@@ -222,29 +227,35 @@ void ApplyCommands(uint32_t& word) {
 // A played demo replaces the word, a recorded one keeps it; -1 to go on.
 // Every step that runs is recorded, the one that asks to leave too: should
 // the player stay, the replay still runs step for step with the play.
-int32_t PlayOrRecord(uint32_t& word) {
-    if (game.demoMode == DemoPlayback && !(word & cmd::Exit)) word = game.demo->next();
+int32_t PlayOrRecord(uint32_t& word, MouseAmounts& mouse) {
+    if (game.demoMode == DemoPlayback && !(word & cmd::Exit)) {
+        word = game.demo->next();
+        mouse = game.demo->lastAmounts();
+    }
     if (word == DemoEndCommand) return FrameToTitle;
-    if (game.demoMode == DemoRecording && game.demo->append(word) != 0) return FrameToMenu;
+    if (!(word & cmd::MouseMovement)) mouse = {};
+    if (game.demoMode == DemoRecording && game.demo->append(word, mouse) != 0) return FrameToMenu;
     return -1;
 }
 
 // After the step: the game state, the demo word, the end of a life or of
 // the level, the look and the commands.
-int32_t AfterStep(uint32_t& word) {
+int32_t AfterStep(uint32_t& word, MouseAmounts mouse) {
     AdvanceGameState();
-    if (const int32_t result = PlayOrRecord(word); result >= 0) return result;
+    if (const int32_t result = PlayOrRecord(word, mouse); result >= 0) return result;
     game.levelTime = game.levelClock.elapsed();
     if (const int32_t result = CheckLife(); result >= 0) return result;
     Centre();
     RunMessage(word);
-    if (word != 0) ApplyCommands(word);
+    if (word != 0) ApplyCommands(word, mouse);
     return FrameStay;
 }
 
 }  // namespace
 
 int32_t GameFrame() {
+    SteerByMouse(game.gameState == GameStatePlay && status.promptState == PromptNone && !game.levelFinished &&
+                 game.demoMode != DemoPlayback);
     int32_t answer = 0;
     if (status.promptState != PromptNone) {
         answer = PollPrompt();
@@ -256,11 +267,12 @@ int32_t GameFrame() {
         game.exitRequested = 0;  // declined: a later Enter does not leave
     }
     uint32_t word = ReadCommands();
+    const MouseAmounts mouse = TakeMouseAmounts();
     if (game.demoMode == DemoPlayback && word != 0) return FrameToMenu;
     if (word & cmd::Pause) ShowPrompt(MessageText(26));
     PaceFrame();
     RunAndDraw(word);
-    const int32_t result = AfterStep(word);
+    const int32_t result = AfterStep(word, mouse);
     // A prompt stops the game on the step's own picture.
     if (result == FrameStay && game.between.drawn && status.promptState != PromptNone) DrawInBetweenFrame(FractionOne);
     return result;

@@ -21,7 +21,7 @@ THelpScene::THelpScene(TApplication& application) : TScene(application) {
 }
 
 int THelpScene::frame() {
-    const uint32_t word = ReadCommands();
+    const uint32_t word = ReadMenuCommands();
     if (word != cmd::Use && word != cmd::Fire && word != cmd::Exit) return SceneWaitsForInput;
     FlushInput();
     if (word == cmd::Exit) {

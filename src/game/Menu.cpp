@@ -59,7 +59,7 @@ void MenuDraw() {
 
 int32_t MenuChoice() {
     MenuDraw();
-    const uint32_t word = ReadCommands();
+    const uint32_t word = ReadMenuCommands();
     menu.running = (word & cmd::Run) != 0 || platform::Get().capsLockOn();
     FlushInput();
     if (word == 0 || ((word & cmd::MouseMovement) && menu.keyClock.elapsed() < MouseKeyPause)) return 0;

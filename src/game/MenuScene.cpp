@@ -61,7 +61,7 @@ int TMenuScene::frame() {
 }
 
 void TMenuScene::titleFrame() {
-    if (ReadCommands() & (cmd::Use | cmd::Fire | cmd::Exit)) {
+    if (ReadMenuCommands() & (cmd::Use | cmd::Fire | cmd::Exit)) {
         mode = MenuActive;
         MenuSetUp("MENU_SP", MenuItems);
         return;

@@ -41,7 +41,7 @@ void ClearMessage() {
 void ShowPrompt(const char* text) {
     status.promptState = PromptWaiting;
     status.promptText = text;
-    if (IsAnswer(ReadCommands())) FlushInput();
+    if (IsAnswer(ReadMenuCommands())) FlushInput();
 }
 
 int32_t PollPrompt() {
@@ -51,7 +51,7 @@ int32_t PollPrompt() {
         status.promptState = PromptNone;
         return 0;
     }
-    const uint32_t word = ReadCommands();
+    const uint32_t word = ReadMenuCommands();
     if (IsAnswer(word)) {
         ClearMessage();
         status.promptDrawn = 0;

@@ -56,7 +56,7 @@ int32_t TestFrame() {
         return FrameStay;
     }
     if (game.levelFinished) return FrameToMenu;
-    const uint32_t word = ReadCommands();
+    const uint32_t word = ReadMenuCommands();
     PaceFrame();
     const FrameTimes times = StepAndPrepareView();
     FrameFigures.actions = RunningAverage(FrameFigures.actions, times.actions);

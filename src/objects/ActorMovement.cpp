@@ -47,16 +47,20 @@ void Ramp(Actor& actor, CommandWord c) {
     }
 }
 
+// With the mouse bit, the mouse's amounts are the steps; a part the mouse
+// left at 0 (it only turned, or only walked) is the keys' ramp's, so a walk
+// by the keys glides on while the mouse turns. A word with the bit and no
+// amounts at all stands still, as it always has.
 void TakeSteps(Actor& actor, CommandWord c) {
-    if (c & MouseMovement) {
-        actor.turnStep = actor.mouseTurn;
-        actor.moveStep = actor.mouseMove;
-        actor.mouseTurn = actor.mouseMove = 0;
-        actor.moveRamp = 0;
-    } else {
-        actor.turnStep = static_cast<int16_t>(actor.placement.turnSpeed * actor.turnRamp / RampFull + 1);
-        actor.moveStep = static_cast<int16_t>(actor.placement.speed * actor.moveRamp / RampFull);
-    }
+    const bool mouse = (c & MouseMovement) != 0;
+    const bool mouseTurns = mouse && (actor.mouseTurn != 0 || actor.mouseMove == 0);
+    const bool mouseWalks = mouse && (actor.mouseMove != 0 || actor.mouseTurn == 0);
+    actor.turnStep = mouseTurns ? actor.mouseTurn
+                                : static_cast<int16_t>(actor.placement.turnSpeed * actor.turnRamp / RampFull + 1);
+    actor.moveStep = mouseWalks ? actor.mouseMove
+                                : static_cast<int16_t>(actor.placement.speed * actor.moveRamp / RampFull);
+    if (mouseWalks) actor.moveRamp = 0;
+    if (mouse) actor.mouseTurn = actor.mouseMove = 0;
     if (c & Run) actor.moveStep = static_cast<int16_t>(actor.moveStep * 2);
 }
 

@@ -1,10 +1,17 @@
 #pragma once
 // Virtual-key numbers the game tests. Letters and digits are their ASCII
-// capitals and digits ('A', '0').
+// capitals and digits ('A', '0'). The mouse's buttons and a game
+// controller's buttons count as keys too, so that every command can be
+// bound to any of them.
 
 namespace vk {
 
+constexpr int MouseLeft = 0x01;
+constexpr int MouseRight = 0x02;
+constexpr int MouseMiddle = 0x04;
+
 constexpr int Backspace = 0x08;
+constexpr int Tab = 0x09;
 constexpr int Return = 0x0D;
 constexpr int Shift = 0x10;
 constexpr int Control = 0x11;
@@ -27,6 +34,14 @@ constexpr int Delete = 0x2E;
 constexpr int Add = 0x6B;       // numeric-pad plus
 constexpr int Subtract = 0x6D;  // numeric-pad minus
 constexpr int F1 = 0x70;
+constexpr int F2 = 0x71;
+constexpr int F3 = 0x72;
+constexpr int F4 = 0x73;
+constexpr int F5 = 0x74;
+constexpr int F6 = 0x75;
+constexpr int F7 = 0x76;
+constexpr int F8 = 0x77;
+constexpr int F9 = 0x78;
 constexpr int F10 = 0x79;
 constexpr int F11 = 0x7A;
 constexpr int F12 = 0x7B;
@@ -40,6 +55,33 @@ constexpr int Equals = 0xBB;  // the "=" / "+" key
 constexpr int Comma = 0xBC;
 constexpr int Minus = 0xBD;
 constexpr int Period = 0xBE;
+
+// A game controller: its buttons, its triggers pressed past half way and
+// its sticks pushed past half way in a direction.
+constexpr int PadA = 0xC3;
+constexpr int PadB = 0xC4;
+constexpr int PadX = 0xC5;
+constexpr int PadY = 0xC6;
+constexpr int PadRightShoulder = 0xC7;
+constexpr int PadLeftShoulder = 0xC8;
+constexpr int PadLeftTrigger = 0xC9;
+constexpr int PadRightTrigger = 0xCA;
+constexpr int PadUp = 0xCB;
+constexpr int PadDown = 0xCC;
+constexpr int PadLeft = 0xCD;
+constexpr int PadRight = 0xCE;
+constexpr int PadStart = 0xCF;
+constexpr int PadBack = 0xD0;
+constexpr int PadLeftStick = 0xD1;   // the stick pressed in
+constexpr int PadRightStick = 0xD2;
+constexpr int LeftStickUp = 0xD3;
+constexpr int LeftStickDown = 0xD4;
+constexpr int LeftStickRight = 0xD5;
+constexpr int LeftStickLeft = 0xD6;
+constexpr int RightStickUp = 0xD7;
+constexpr int RightStickDown = 0xD8;
+constexpr int RightStickRight = 0xD9;
+constexpr int RightStickLeft = 0xDA;
 
 // The generic key a left or right modifier also counts as (or 0).
 constexpr int GenericModifier(int key) {

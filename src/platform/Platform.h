@@ -73,6 +73,16 @@ struct MusicStretch {
 // error that switches music off.
 constexpr int32_t MusicOk = 0;
 
+// How the picture is shown: in a window (sized to the largest whole
+// multiple of the mode that fits the desktop, resizable) or on the whole
+// screen; scaled to fill as much as keeps its shape, or by whole multiples
+// only; with nearest or smooth filtering. 320 x 200 is shown at 4:3.
+struct DisplayChoices {
+    bool windowed = false;
+    bool wholeMultiples = false;
+    bool smooth = false;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -139,6 +149,17 @@ public:
     // Sleeps until an event comes or `ms` have passed (the event stays
     // queued); a machine whose clock moves only when asked does not wait.
     virtual void awaitInput(uint32_t /*ms*/) {}
+    // Asked before the window is made: how the picture is shown.
+    virtual void chooseDisplay(const DisplayChoices& /*choices*/) {}
+    // Between a window and the whole screen, at any time.
+    virtual void toggleFullScreen() {}
+
+    // The mouse's motion since the last call, in the device's counts (x to
+    // the right, y down); a game controller's right stick adds to it as a
+    // mouse would move. Captured, the cursor is hidden and held in the
+    // window; the machine frees it while the window is not in front.
+    virtual void takeMouseMotion(int32_t& dx, int32_t& dy) { dx = dy = 0; }
+    virtual void captureMouse(bool /*on*/) {}
 
     // Audio: one output device, 22050 Hz, 16-bit, mono, which may be
     // absent. Buffers are filled once from samples in their own format

@@ -1,10 +1,13 @@
 #include "shell/Application.h"
 
+#include <algorithm>
+
 #include "platform/Keys.h"
 #include "resources/Screenshot.h"
 #include "shell/Display.h"
 #include "shell/FrameFigures.h"
 #include "shell/FrameHeader.h"
+#include "shell/Input.h"
 #include "shell/Scene.h"
 #include "shell/ShellState.h"
 #include "shell/Stopwatch.h"
@@ -74,6 +77,8 @@ intptr_t TApplication::windowProcedure(const platform::Message& message) {
 }
 
 void TApplication::keyUp(int key) {
+    const std::vector<int>& fullScreen = input.bindings[Bound::FullScreen];
+    if (std::find(fullScreen.begin(), fullScreen.end(), key) != fullScreen.end()) platform::Get().toggleFullScreen();
     switch (key) {
         case vk::PrintScreen:
             if (frameMemory != nullptr) saveScreenshot(FrameHeader, frameMemory);

@@ -1,5 +1,8 @@
 #include "shell/Input.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/Keys.h"
 #include "platform/Platform.h"
 #include "shell/Application.h"
@@ -9,6 +12,11 @@
 InputState input;
 
 namespace {
+
+// A degree of mouse turn is worth this many units of mouse walk: the
+// player's full walk (120 units a step) is as far a push as its full turn
+// by the keys (nine degrees a step) is a sideways one.
+constexpr int32_t MouseWalkPerDegree = 13;
 
 // Digits 0..9: the first one held selects a weapon, or with the cheat key
 // runs a cheat. Returns true when a digit decided the word.
@@ -26,36 +34,77 @@ bool ReadDigit(platform::Platform& keys, bool cheat, uint32_t& word) {
     return false;
 }
 
+bool Held(platform::Platform& keys, Bound command) {
+    for (const int key : input.bindings[command])
+        if (keys.keyHeld(key)) return true;
+    return false;
+}
+
+bool Queued(platform::Platform& keys, Bound command) {
+    for (const int key : input.bindings[command])
+        if (keys.keyQueued(key)) return true;
+    return false;
+}
+
 uint32_t ReadMovement(platform::Platform& keys) {
     uint32_t word = 0;
-    if (keys.keyHeld(vk::Comma)) word |= cmd::StrafeLeft;
-    if (keys.keyHeld(vk::Period)) word |= cmd::StrafeRight;
-    if (keys.keyHeld(vk::Alt)) {
-        if (keys.keyHeld(vk::Left)) word |= cmd::StrafeLeft;
-        if (keys.keyHeld(vk::Right)) word |= cmd::StrafeRight;
+    if (Held(keys, Bound::StepLeft)) word |= cmd::StrafeLeft;
+    if (Held(keys, Bound::StepRight)) word |= cmd::StrafeRight;
+    if (Held(keys, Bound::Strafe)) {
+        if (Held(keys, Bound::TurnLeft)) word |= cmd::StrafeLeft;
+        if (Held(keys, Bound::TurnRight)) word |= cmd::StrafeRight;
     } else {
-        if (keys.keyHeld(vk::Left)) word |= cmd::TurnLeft;
-        if (keys.keyHeld(vk::Right)) word |= cmd::TurnRight;
+        if (Held(keys, Bound::TurnLeft)) word |= cmd::TurnLeft;
+        if (Held(keys, Bound::TurnRight)) word |= cmd::TurnRight;
     }
-    if (keys.keyHeld(vk::Up)) word |= cmd::Forward;
-    if (keys.keyHeld(vk::Down)) word |= cmd::Back;
-    if (keys.keyHeld(vk::Control)) word |= cmd::Fire;
-    if (keys.keyQueued(vk::Return)) word |= cmd::Use;
-    if (keys.keyHeld(vk::PageUp)) word |= cmd::LookUp;
-    if (keys.keyHeld(vk::PageDown)) word |= cmd::LookDown;
-    if (keys.keyHeld(vk::Home)) word |= cmd::CentreView;
+    if (Held(keys, Bound::Forward)) word |= cmd::Forward;
+    if (Held(keys, Bound::Back)) word |= cmd::Back;
+    if (Held(keys, Bound::Fire)) word |= cmd::Fire;
+    if (Queued(keys, Bound::Use)) word |= cmd::Use;
+    if (Held(keys, Bound::LookUp)) word |= cmd::LookUp;
+    if (Held(keys, Bound::LookDown)) word |= cmd::LookDown;
+    if (Held(keys, Bound::LookAhead)) word |= cmd::CentreView;
+    if (Held(keys, Bound::Map)) word |= cmd::Map;
     return word;
 }
 
 uint32_t ReadRun(platform::Platform& keys) {
     bool capsLock = keys.keyQueued(vk::CapsLock);
-    if (!keys.keyHeld(vk::Shift) && !capsLock) {
+    if (!Held(keys, Bound::Run) && !capsLock) {
         input.runLock = 0;
         return 0;
     }
-    if (keys.keyQueued(vk::Shift)) input.runLock = 2;
+    if (Queued(keys, Bound::Run)) input.runLock = 2;
     if (keys.keyQueued(vk::CapsLock)) input.runLock = 1;
     return cmd::Run;
+}
+
+// Whole amounts out of the motion gathered so far; the rest waits for the
+// next step, so slow motion turns too.
+int32_t WholeAmount(int32_t& hundredths, int32_t limit) {
+    const int32_t whole = hundredths / 100;
+    hundredths -= whole * 100;
+    return std::clamp(whole, -limit, limit);
+}
+
+// The mouse's motion since the last word: the mouse bit with the direction
+// bits of its turn (right to the right) and walk (away from the player
+// forward), and the amounts kept for the step.
+uint32_t ReadMouse(platform::Platform& machine) {
+    int32_t dx = 0, dy = 0;
+    machine.takeMouseMotion(dx, dy);
+    if (!input.steering) return 0;
+    constexpr int32_t Farthest = 1000000;  // counts in one step: far past every limit
+    input.turnHundredths += std::clamp(dx, -Farthest, Farthest) * input.mouseSpeed;
+    input.moveHundredths -= std::clamp(dy, -Farthest, Farthest) * input.mouseSpeed * MouseWalkPerDegree;
+    const int32_t turn = WholeAmount(input.turnHundredths, MouseTurnLimit);
+    const int32_t move = WholeAmount(input.moveHundredths, MouseWalkLimit);
+    if (turn == 0 && move == 0) return 0;
+    input.amounts = {static_cast<int16_t>(std::abs(turn)), static_cast<int16_t>(std::abs(move))};
+    uint32_t word = cmd::MouseMovement;
+    if (turn != 0) word |= turn > 0 ? cmd::TurnRight : cmd::TurnLeft;
+    if (move != 0) word |= move > 0 ? cmd::ForwardAlt : cmd::Back;
+    return word;
 }
 
 uint32_t ReadViewSize() {
@@ -79,14 +128,37 @@ uint32_t ReadCommands() {
     uint32_t word = 0;
     if (ReadDigit(keys, cheat, word)) return word;
     word |= ReadMovement(keys);
+    word |= ReadMouse(keys);
     word |= ReadRun(keys);
-    if (keys.keyQueued(vk::Escape)) word |= cmd::Exit;
+    if (Queued(keys, Bound::Exit)) word |= cmd::Exit;
     word |= ReadViewSize();
     if (keys.keyHeld('D') && input.showFrameRate != nullptr) input.showFrameRate();
     if (keys.keyHeld('R')) word |= cmd::Return;
     if (keys.keyHeld(vk::F1)) word |= cmd::Help;
-    if (keys.keyHeld('P')) word |= cmd::Pause;
+    if (Held(keys, Bound::Pause)) word |= cmd::Pause;
     return word;
+}
+
+uint32_t ReadMenuCommands() {
+    auto& keys = platform::Get();
+    uint32_t word = ReadCommands();
+    if (keys.keyQueued(vk::Return)) word |= cmd::Use;
+    if (keys.keyQueued(vk::Escape)) word |= cmd::Exit;
+    return word;
+}
+
+MouseAmounts TakeMouseAmounts() {
+    const MouseAmounts taken = input.amounts;
+    input.amounts = {};
+    return taken;
+}
+
+void SteerByMouse(bool on) {
+    on = on && input.mouseOn;
+    if (on == input.steering) return;
+    input.steering = on;
+    input.turnHundredths = input.moveHundredths = 0;
+    platform::Get().captureMouse(on);
 }
 
 bool KeyReleased(int key) {

@@ -1,15 +1,40 @@
 #pragma once
-// The keyboard, polled once per frame into the command word.
+// The keyboard, the mouse's buttons and a game controller, polled once per
+// frame into the command word through the key bindings; and the mouse (and
+// the controller's right stick) steering the player while a level is
+// played: its motion becomes the mouse-movement bit with the step's turn
+// and walk amounts.
 
 #include <cstdint>
+
+#include "shell/KeyBindings.h"
 
 // The cheat letter: held with 1 it sets the whole-map flag, with 2 it
 // restores the player's health.
 constexpr int CheatKey = 'G';
 
+// The turn (degrees) and walk (units) of one step by the mouse, both 0 or
+// more: the word's direction bits say which way.
+// The most one step turns or walks by the mouse: half a turn, a run.
+inline constexpr int16_t MouseTurnLimit = 180;
+inline constexpr int16_t MouseWalkLimit = 240;
+
+struct MouseAmounts {
+    int16_t turn = 0;
+    int16_t move = 0;
+    bool operator==(const MouseAmounts&) const = default;
+};
+
 struct InputState {
     uint8_t released[256] = {};  // KeyReleased's memory per key
     int32_t runLock = 0;         // 0 walk, 2 Shift held, 1 Caps Lock on
+    KeyBindings bindings = DefaultBindings();
+    bool mouseOn = true;         // "Mouse"
+    int32_t mouseSpeed = 10;     // "MouseSpeed": hundredths of a degree a count
+    bool steering = false;       // the mouse steers (and is captured)
+    int32_t turnHundredths = 0;  // motion not yet made into whole degrees
+    int32_t moveHundredths = 0;  // and units
+    MouseAmounts amounts;        // of the latest word that has the mouse bit
     // What the cheat digits and the frame-rate key reach in the running
     // game; unset while no level is played.
     void (*cheat)(int digit) = nullptr;
@@ -21,6 +46,14 @@ struct InputState {
 extern InputState input;
 
 uint32_t ReadCommands();
+// The word for a menu or a prompt: Enter and Escape answer there whatever
+// the bindings say (Enter as use, Escape as exit).
+uint32_t ReadMenuCommands();
+// The amounts of the latest word with the mouse bit, taken once.
+MouseAmounts TakeMouseAmounts();
+// Whether the mouse steers now: captured (hidden and held in the window)
+// while it does, free otherwise; motion while free is dropped.
+void SteerByMouse(bool on);
 // True exactly once per press, when the key has come up.
 bool KeyReleased(int key);
 // Clears the queued key state and waits, at most three seconds, until

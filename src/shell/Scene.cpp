@@ -1,10 +1,12 @@
 #include "shell/Scene.h"
 
+#include "shell/Input.h"
 #include "shell/ShellState.h"
 
 TScene::TScene(TApplication& application) : application(application) {
     DestroyCurrentScene();
     shell.currentScene = this;
+    SteerByMouse(false);  // a played level takes the mouse again when it plays
 }
 
 TScene::~TScene() noexcept(false) {

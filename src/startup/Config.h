@@ -25,6 +25,11 @@ struct Config {
     bool smooth = false;                 // "Smooth": frames drawn between the logic steps
     int32_t maxFps = 0;                  // "MaxFps": 0 at the display's refresh, else at most this
     std::optional<int32_t> fpsOverride;  // frames a second that win over both (0: smooth off)
+    bool windowed = false;               // "Windowed": a window rather than the whole screen
+    bool wholeMultiples = false;         // "Scale" 1: the picture by whole multiples only
+    bool smoothFilter = false;           // "Filter" 1: smooth scaling
+    bool mouse = true;                   // "Mouse": the mouse steers in a played level
+    int32_t mouseSpeed = 10;             // "MouseSpeed"
     bool musicDisabled = false;
     int32_t mute = 0;
     int32_t debug = 0;

@@ -83,3 +83,11 @@ void ReadSoundSettings() {
     config.mute = ReadInt("Mute", 0);
     config.musicDisabled = ReadInt("VolumeMusic", 0) == 0;
 }
+
+void ReadControlSettings() {
+    config.windowed = ReadInt("Windowed", 0) != 0;
+    config.wholeMultiples = ReadInt("Scale", 0) == 1;
+    config.smoothFilter = ReadInt("Filter", 0) == 1;
+    config.mouse = ReadInt("Mouse", 1) != 0;
+    config.mouseSpeed = std::clamp(ReadInt("MouseSpeed", 10), 1, 100);
+}

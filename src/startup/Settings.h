@@ -33,3 +33,5 @@ std::string DriveOf(const std::string& path);
 void ReadLibrarySettings(uint64_t physicalMemoryBytes);
 void ReadVideoSettings();
 void ReadSoundSettings();
+// "Windowed", "Scale", "Filter", "Mouse" and "MouseSpeed" (1 to 100).
+void ReadControlSettings();

@@ -8,6 +8,8 @@
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "shell/Display.h"
+#include "shell/Input.h"
+#include "shell/KeyBindings.h"
 #include "shell/Scene.h"
 #include "shell/ShellState.h"
 #include "startup/Config.h"
@@ -35,6 +37,15 @@ void MakeFolders() {
     config.savePrefix = folder + "\\SAVE\\ZT";
 }
 
+// The player's keys and mouse, for the input (after the folders: a bad
+// [Keys] line is logged).
+void TakeControls() {
+    input.bindings = ReadKeyBindings(config.settingsPath);
+    if (!config.mouse) input.bindings = WithoutMouseButtons(input.bindings);
+    input.mouseOn = config.mouse;
+    input.mouseSpeed = config.mouseSpeed;
+}
+
 // Everything after the installation check, inside the failure boundary.
 int StartAndRun(std::unique_ptr<TGameApplication>& application) {
     auto& machine = platform::Get();
@@ -47,9 +58,12 @@ int StartAndRun(std::unique_ptr<TGameApplication>& application) {
     config.baseFolder = config.dataFolder;
     ReadVideoSettings();
     ReadSoundSettings();
+    ReadControlSettings();
     machine.presentOnRefresh(config.smooth && config.maxFps == 0);
+    machine.chooseDisplay({config.windowed, config.wholeMultiples, config.smoothFilter});
     loadTrackTable();
     MakeFolders();
+    TakeControls();
 
     application = std::make_unique<TGameApplication>("Zt");
     shell.application = application.get();

@@ -15,6 +15,7 @@
 #include "resources/LittleEndian.h"
 #include "resources/ResourcesState.h"
 #include "shell/Commands.h"
+#include "shell/Input.h"
 #include "startup/Config.h"
 
 namespace zttest {
@@ -70,6 +71,60 @@ TEST_F(DemoTest, TheCommandBufferAndItsFile) {
     EXPECT_EQ(playback.next(), 0u);
     playback.position = DemoCommandCount;
     EXPECT_EQ(playback.next(), DemoEndCommand) << "past the last word the demo ends";
+}
+
+// A recording in which the mouse steered keeps the amounts of its steps
+// after the words, behind a tag; one without them is the 65536 bytes it
+// always was, and every file without the tag plays with amounts of 0.
+TEST_F(DemoTest, MouseAmountsFollowTheWordsOnlyWhenTheMouseSteered) {
+    TempDir dir;
+    const std::string file = dir.folder() + "rec1.cmd";
+    {
+        DemoCommands keysOnly;
+        keysOnly.append(cmd::Forward);
+        keysOnly.append(DemoEndCommand);
+        keysOnly.store(file);
+    }
+    EXPECT_EQ(ReadFile(file).size(), 65536u);
+    {
+        DemoCommands steered;
+        steered.append(cmd::Forward);
+        steered.append(cmd::MouseMovement | cmd::TurnLeft | cmd::ForwardAlt, {12, 130});
+        steered.append(DemoEndCommand);
+        steered.store(file);
+    }
+    const std::string bytes = ReadFile(file);
+    ASSERT_EQ(bytes.size(), 65536u + 4 + 65536u);
+    EXPECT_EQ(bytes.substr(65536, 4), "ZTMA");
+    DemoCommands playback(file);
+    EXPECT_EQ(playback.lastAmounts(), MouseAmounts{}) << "nothing read yet";
+    EXPECT_EQ(playback.next(), cmd::Forward);
+    EXPECT_EQ(playback.lastAmounts(), MouseAmounts{});
+    EXPECT_EQ(playback.next(), cmd::MouseMovement | cmd::TurnLeft | cmd::ForwardAlt);
+    EXPECT_EQ(playback.lastAmounts(), (MouseAmounts{12, 130}));
+    EXPECT_EQ(playback.next(), DemoEndCommand);
+
+    // Damaged amounts never turn or walk backwards or past the limits.
+    std::string damaged = bytes;
+    PutU16(reinterpret_cast<uint8_t*>(damaged.data()) + 65540 + 4, 0x8000);
+    PutU16(reinterpret_cast<uint8_t*>(damaged.data()) + 65540 + 6, 0x7fff);
+    WriteFile(file, damaged);
+    DemoCommands clamped(file);
+    clamped.next();
+    clamped.next();
+    EXPECT_EQ(clamped.lastAmounts(), (MouseAmounts{0, MouseWalkLimit}));
+
+    // Another tag, or a file cut inside the amounts, is read as far as it goes.
+    WriteFile(file, bytes.substr(0, 65536) + "ZTMB" + bytes.substr(65540));
+    DemoCommands untagged(file);
+    untagged.next();
+    untagged.next();
+    EXPECT_EQ(untagged.lastAmounts(), MouseAmounts{});
+    WriteFile(file, bytes.substr(0, 65540 + 6));
+    DemoCommands cut(file);
+    cut.next();
+    cut.next();
+    EXPECT_EQ(cut.lastAmounts(), (MouseAmounts{12, 0}));
 }
 
 // The words of a stored command file.
@@ -209,6 +264,23 @@ TEST_F(DemoTest, ReplaysEndInTheRecordingsOwnState) {
     ASSERT_EQ(second.code, 0);
     EXPECT_THAT(second.end(), HasSubstr("level=2"));
     ExpectReplaysMatch(machine(), root, 2, EndHash(second.end()));
+}
+
+// Whatever steered the play (the mouse among the keys), the replay ends in
+// the state the play ended in.
+TEST_F(DemoTest, ARecordingSteeredByTheMouseReplaysToItsState) {
+    PlayRoot root("MaxDemo=1\n");
+    root.level("DEMO1", root.read("data/LEVEL1.lv"));
+    const std::string walk = "mouse 200 0\nwait 100\ndown Up\nmouse -90 0\nwait 60\nmouse -90 0\nwait 60\n"
+                             "mouse 33 0\nwait 300\nup Up\nmouse 0 -40\nwait 60\nmouse 0 -40\nwait 200\n"
+                             "mouse 5 0\nwait 60\nmouse 5 0\nwait 400\n";
+    const auto recorded = root.play(machine(), std::string(StartRecording) + walk);
+    ASSERT_EQ(recorded.code, 0);
+    EXPECT_EQ(root.read("data/rec1.cmd").size(), 65536u + 4 + 65536u) << "the amounts are stored";
+    const auto steps = recorded.with("step=");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_NE(TraceField(steps.front(), "heading"), TraceField(steps.back(), "heading")) << "the mouse turned";
+    ExpectReplaysMatch(machine(), root, 1, EndHash(recorded.end()));
 }
 
 // Escape asked to leave and the player stayed: the step that asked is in

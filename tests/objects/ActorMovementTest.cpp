@@ -109,6 +109,31 @@ TEST_F(ActorMovementTest, TheMouseBitTurnsAndMovesByTheMouseAmounts) {
     EXPECT_EQ(player.commands, 0u);
 }
 
+// The mouse decides only what it moved: turning alone, the keys' walk goes
+// on at its ramp; walking alone, the keys' turn does.
+TEST_F(ActorMovementTest, WhatTheMouseLeftStillIsTheKeys) {
+    Player& keysOnly = static_cast<Player&>(StandInColumn('M', "...", Centre(1)));
+    const int16_t heading = keysOnly.placement.heading;
+    keysOnly.placement.heading = static_cast<int16_t>(heading + 7);
+    keysOnly.moveRamp = 250;
+    const Offset walkedByKeys = Moved(keysOnly, Forward);
+    ASSERT_NE(walkedByKeys, (Offset{0, 0}));
+
+    Player& turning = static_cast<Player&>(StandInColumn('M', "...", Centre(1)));
+    turning.moveRamp = 250;
+    turning.mouseTurn = 7;
+    EXPECT_EQ(Moved(turning, MouseMovement | Forward | TurnLeft), walkedByKeys);
+    EXPECT_EQ(turning.placement.heading, heading + 7);
+    EXPECT_EQ(turning.moveRamp, 250) << "the walk goes on";
+
+    Player& walking = static_cast<Player&>(StandInColumn('M', "...", Centre(1)));
+    walking.turnRamp = 250;
+    walking.mouseMove = 40;
+    Moved(walking, MouseMovement | ForwardAlt | TurnLeft);
+    EXPECT_EQ(walking.placement.heading, heading + walking.placement.turnSpeed + 1) << "the keys' full turn";
+    EXPECT_EQ(walking.moveRamp, 0);
+}
+
 TEST_F(ActorMovementTest, WalkingBobsTheEyeUpForEightStepsAndDownForEight) {
     Player& player = static_cast<Player&>(StandInColumn('M', "...", Centre(1)));
     const int16_t expected[] = {320, 340, 360, 380, 400, 420, 440, 460, 440, 420, 400, 380, 360, 340, 320, 300, 320};

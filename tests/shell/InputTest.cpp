@@ -153,4 +153,51 @@ TEST_F(InputTest, FlushClearsCapsLock) {
     EXPECT_EQ(ReadCommands(), 0u);
 }
 
+// The mouse steers only while a level takes it: its motion becomes the
+// mouse bit with the turn (to the right: turn right) and the walk (away:
+// forward) of the step, the rest of a degree kept for the next step.
+TEST_F(InputTest, MouseMotionBecomesTheMouseBitAndTheStepsAmounts) {
+    struct Case {
+        int32_t dx, dy;
+        uint32_t word;
+        MouseAmounts amounts;
+    };
+    const Case cases[] = {
+        {100, 0, cmd::MouseMovement | cmd::TurnRight, {10, 0}},  // speed 10: a tenth of a degree a count
+        {-35, 0, cmd::MouseMovement | cmd::TurnLeft, {3, 0}},
+        {-5, 0, cmd::MouseMovement | cmd::TurnLeft, {1, 0}},      // with the half degree kept
+        {0, -10, cmd::MouseMovement | cmd::ForwardAlt, {0, 13}},
+        {20, 30, cmd::MouseMovement | cmd::TurnRight | cmd::Back, {2, 39}},
+        {4, 0, 0, {}},                                            // less than a degree waits
+        {6, 0, cmd::MouseMovement | cmd::TurnRight, {1, 0}},
+        {100000, -100000, cmd::MouseMovement | cmd::TurnRight | cmd::ForwardAlt, {MouseTurnLimit, MouseWalkLimit}},
+    };
+    SteerByMouse(true);
+    EXPECT_TRUE(machine().mouseCaptured);
+    for (const Case& c : cases) {
+        machine().moveMouse(c.dx, c.dy);
+        EXPECT_EQ(ReadCommands(), c.word) << c.dx << "," << c.dy;
+        EXPECT_EQ(TakeMouseAmounts(), c.amounts) << c.dx << "," << c.dy;
+        EXPECT_EQ(TakeMouseAmounts(), MouseAmounts{}) << "taken once";
+    }
+}
+
+TEST_F(InputTest, AFreeMouseSteersNothingAndItsMotionIsDropped) {
+    machine().moveMouse(500, 500);
+    EXPECT_EQ(ReadCommands(), 0u);
+    SteerByMouse(true);
+    EXPECT_EQ(ReadCommands(), 0u) << "motion while free is gone";
+    input.mouseSpeed = 50;
+    machine().moveMouse(10, 0);
+    EXPECT_EQ(ReadCommands(), cmd::MouseMovement | cmd::TurnRight);
+    EXPECT_EQ(TakeMouseAmounts().turn, 5);
+    SteerByMouse(false);
+    EXPECT_FALSE(machine().mouseCaptured);
+    input.mouseOn = false;  // "Mouse=0"
+    SteerByMouse(true);
+    EXPECT_FALSE(machine().mouseCaptured);
+    machine().moveMouse(100, 0);
+    EXPECT_EQ(ReadCommands(), 0u);
+}
+
 }  // namespace

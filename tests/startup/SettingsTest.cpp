@@ -90,4 +90,30 @@ TEST_F(SettingsFileTest, AbsurdAndGarbageValuesStayHarmless) {
     EXPECT_EQ(config.maxLevel, -5);
 }
 
+// The window, scaling and mouse lines: missing ones give today's full
+// screen, shape-keeping nearest scaling and a mouse at speed 10.
+TEST_F(SettingsFileTest, DisplayAndMouseLines) {
+    struct Case {
+        const char* lines;
+        bool windowed, wholeMultiples, smoothFilter, mouse;
+        int32_t mouseSpeed;
+    };
+    const Case cases[] = {
+        {"", false, false, false, true, 10},
+        {"Windowed=1\nScale=1\nFilter=1\nMouse=0\nMouseSpeed=35\n", true, true, true, false, 35},
+        {"Windowed=7\nScale=2\nFilter=9\nMouse=2\nMouseSpeed=0\n", true, false, false, true, 1},
+        {"MouseSpeed=100000\n", false, false, false, true, 100},
+        {"MouseSpeed=-3\nMouse=x\n", false, false, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        settings(std::string("[Zt]\nInstall=12\n") + c.lines);
+        ReadControlSettings();
+        EXPECT_EQ(config.windowed, c.windowed) << c.lines;
+        EXPECT_EQ(config.wholeMultiples, c.wholeMultiples) << c.lines;
+        EXPECT_EQ(config.smoothFilter, c.smoothFilter) << c.lines;
+        EXPECT_EQ(config.mouse, c.mouse) << c.lines;
+        EXPECT_EQ(config.mouseSpeed, c.mouseSpeed) << c.lines;
+    }
+}
+
 }  // namespace

@@ -155,6 +155,10 @@ void ScriptRunner::run(platform::HeadlessPlatform& machine, const ScriptCommand&
             quiet_ = false;
             pressedKey_ = command.key;
             break;
+        case ScriptCommand::Mouse:
+            machine.moveMouse(command.dx, command.dy);
+            quiet_ = false;
+            break;
         case ScriptCommand::Shot:
             shotFlips_ = machine.flips;
             shotAsked_ = machine.timeMs();

@@ -1,33 +1,16 @@
 #include "main/headless/PlayScript.h"
 
-#include <cctype>
 #include <charconv>
-#include <map>
 #include <sstream>
 
-#include "platform/Keys.h"
+#include "platform/KeyNames.h"
 
 namespace {
 
-const std::map<std::string, int>& KeyNames() {
-    static const std::map<std::string, int> names = {
-        {"Backspace", vk::Backspace}, {"Return", vk::Return},     {"Shift", vk::Shift},
-        {"Control", vk::Control},     {"Alt", vk::Alt},           {"Pause", vk::Pause},
-        {"CapsLock", vk::CapsLock},   {"Escape", vk::Escape},     {"Space", vk::Space},
-        {"PageUp", vk::PageUp},       {"PageDown", vk::PageDown}, {"End", vk::End},
-        {"Home", vk::Home},           {"Left", vk::Left},         {"Up", vk::Up},
-        {"Right", vk::Right},         {"Down", vk::Down},         {"PrintScreen", vk::PrintScreen},
-        {"Insert", vk::Insert},       {"Delete", vk::Delete},     {"Add", vk::Add},
-        {"Subtract", vk::Subtract},   {"F1", vk::F1},             {"F10", vk::F10},
-        {"F11", vk::F11},             {"F12", vk::F12},           {"Equals", vk::Equals},
-        {"Comma", vk::Comma},         {"Minus", vk::Minus},       {"Period", vk::Period},
-    };
-    return names;
-}
-
-bool ToMs(const std::string& text, uint32_t& ms) {
+template <typename Number>
+bool ToNumber(const std::string& text, Number& number) {
     const char* end = text.data() + text.size();
-    const auto [next, failure] = std::from_chars(text.data(), end, ms);
+    const auto [next, failure] = std::from_chars(text.data(), end, number);
     return !text.empty() && failure == std::errc{} && next == end;
 }
 
@@ -36,8 +19,14 @@ bool ParseLine(const std::vector<std::string>& words, std::vector<ScriptCommand>
     const std::string& verb = words[0];
     if (verb == "wait" && words.size() == 2) {
         uint32_t ms = 0;
-        if (!ToMs(words[1], ms)) return false;
+        if (!ToNumber(words[1], ms)) return false;
         commands.push_back(ScriptCommand(ScriptCommand::Wait, 0, ms));
+        return true;
+    }
+    if (verb == "mouse" && words.size() == 3) {
+        ScriptCommand mouse(ScriptCommand::Mouse);
+        if (!ToNumber(words[1], mouse.dx) || !ToNumber(words[2], mouse.dy)) return false;
+        commands.push_back(mouse);
         return true;
     }
     if (verb == "shot" && words.size() == 2) {
@@ -50,7 +39,7 @@ bool ParseLine(const std::vector<std::string>& words, std::vector<ScriptCommand>
     if (key == 0) return false;
     uint32_t ms = 0;
     if (hold) {
-        if (!ToMs(words[2], ms)) return false;
+        if (!ToNumber(words[2], ms)) return false;
         commands.push_back(ScriptCommand(ScriptCommand::Down, key));
         commands.push_back(ScriptCommand(ScriptCommand::Wait, 0, ms));
         commands.push_back(ScriptCommand(ScriptCommand::Up, key));
@@ -64,13 +53,6 @@ bool ParseLine(const std::vector<std::string>& words, std::vector<ScriptCommand>
 }
 
 }  // namespace
-
-int KeyOfName(const std::string& name) {
-    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
-        return std::toupper(static_cast<unsigned char>(name[0]));
-    const auto found = KeyNames().find(name);
-    return found == KeyNames().end() ? 0 : found->second;
-}
 
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& commands, std::string& error) {
     std::istringstream lines(text);

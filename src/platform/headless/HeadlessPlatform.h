@@ -34,6 +34,19 @@ public:
     void press(int vk) { keyEvent(vk, true); }
     void release(int vk) { keyEvent(vk, false); }
     void tap(int vk) { press(vk); release(vk); }
+    // The mouse, as a player would move it.
+    void moveMouse(int32_t dx, int32_t dy) {
+        mouseX_ += dx;
+        mouseY_ += dy;
+    }
+    void takeMouseMotion(int32_t& dx, int32_t& dy) override {
+        dx = mouseX_;
+        dy = mouseY_;
+        mouseX_ = mouseY_ = 0;
+    }
+    void captureMouse(bool on) override { mouseCaptured = on; }
+    void chooseDisplay(const DisplayChoices& choices) override { displayChoices = choices; }
+    void toggleFullScreen() override { ++fullScreenToggles; }
 
     // Called whenever the game finds the message queue empty: the test's
     // script of what the player does next.
@@ -103,6 +116,9 @@ public:
     int locks = 0;
     int restores = 0;
     bool backBufferLocked = false;
+    bool mouseCaptured = false;
+    DisplayChoices displayChoices;
+    int fullScreenToggles = 0;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -127,6 +143,8 @@ private:
     std::vector<uint16_t> back_;
     int cursorX_ = 0;
     int cursorY_ = 0;
+    int32_t mouseX_ = 0;
+    int32_t mouseY_ = 0;
 };
 
 }  // namespace platform

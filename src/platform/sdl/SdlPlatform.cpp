@@ -10,6 +10,7 @@
 
 #include "platform/Keys.h"
 #include "platform/Paths.h"
+#include "platform/WindowFit.h"
 #include "platform/sdl/SdlKeys.h"
 
 namespace platform {
@@ -54,15 +55,17 @@ Window SdlPlatform::createWindow(const std::string& title, WindowProcedure proce
         desktop.w = 640;
         desktop.h = 480;
     }
-    Uint32 flags = windowed_ ? 0u : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_BORDERLESS);
-    int x = windowed_ ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : 0;
-    int y = windowed_ ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : 0;
+    const Uint32 flags = windowed_ ? Uint32{SDL_WINDOW_RESIZABLE}
+                                   : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_BORDERLESS};
+    const int x = windowed_ ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : 0;
+    const int y = windowed_ ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : 0;
     sdlWindow_ = SDL_CreateWindow(title.c_str(), x, y, desktop.w, desktop.h, flags);
     if (sdlWindow_ == nullptr) {
         std::fprintf(stderr, "Zt: cannot open the window: %s\n", SDL_GetError());
         return 0;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, choices_.smooth ? "linear" : "nearest");
+    gamepads_.start();  // without controller support the game plays on without
     if (!createRenderer()) {
         std::fprintf(stderr, "Zt: cannot draw into the window: %s\n", SDL_GetError());
         SDL_DestroyWindow(sdlWindow_);
@@ -97,6 +100,41 @@ void SdlPlatform::setCursorPosition(int x, int y) {
     if (sdlWindow_ != nullptr && !windowed_) SDL_WarpMouseInWindow(sdlWindow_, x, y);
 }
 
+void SdlPlatform::chooseDisplay(const DisplayChoices& choices) {
+    choices_ = choices;
+    windowed_ = windowed_ || choices.windowed;
+}
+
+void SdlPlatform::toggleFullScreen() {
+    if (sdlWindow_ == nullptr) return;
+    windowed_ = !windowed_;
+    SDL_SetWindowFullscreen(sdlWindow_, windowed_ ? 0u : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP});
+    SDL_SetWindowAlwaysOnTop(sdlWindow_, windowed_ ? SDL_FALSE : SDL_TRUE);
+    if (!windowed_) return;
+    SDL_SetWindowBordered(sdlWindow_, SDL_TRUE);
+    SDL_SetWindowResizable(sdlWindow_, SDL_TRUE);
+    fitWindowToMode();
+}
+
+void SdlPlatform::takeMouseMotion(int32_t& dx, int32_t& dy) {
+    dx = mouseX_ + gamepads_.turnCounts(MonotonicMs());
+    dy = mouseY_;
+    mouseX_ = mouseY_ = 0;
+}
+
+void SdlPlatform::captureMouse(bool on) {
+    mouseCaptured_ = on;
+    holdMouse();
+}
+
+// Relative motion with the cursor hidden and held while captured and the
+// window is in front; the cursor free otherwise.
+void SdlPlatform::holdMouse() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    SDL_SetRelativeMouseMode(mouseCaptured_ && focused_ ? SDL_TRUE : SDL_FALSE);
+    mouseX_ = mouseY_ = 0;
+}
+
 void SdlPlatform::messageBox(Window owner, const std::string& text, const std::string& caption,
                              MessageBoxIcon icon) {
     SDL_MessageBoxButtonData button{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0,
@@ -123,16 +161,23 @@ int32_t SdlPlatform::setVideoMode(int width, int height, int bitsPerPixel) {
     width_ = width;
     height_ = height;
     fitWindowToMode();
-    if (SDL_RenderSetLogicalSize(renderer_, width, height) != 0) return SurfaceFailed;
-    return SurfaceOk;
+    return showPicture() ? SurfaceOk : SurfaceFailed;
+}
+
+// The picture fills the window at its shown shape (with borders where the
+// window's shape differs), by whole multiples only when asked.
+bool SdlPlatform::showPicture() {
+    const PictureSize shown = ShownSize(width_, height_);
+    return SDL_RenderSetLogicalSize(renderer_, shown.width, shown.height) == 0 &&
+           SDL_RenderSetIntegerScale(renderer_, choices_.wholeMultiples ? SDL_TRUE : SDL_FALSE) == 0;
 }
 
 void SdlPlatform::fitWindowToMode() {
-    if (!windowed_) return;
+    if (!windowed_ || width_ == 0) return;
     SDL_Rect usable{0, 0, 0, 0};
     SDL_GetDisplayUsableBounds(0, &usable);
-    int factor = (width_ * 2 <= usable.w && height_ * 2 <= usable.h) ? 2 : 1;
-    SDL_SetWindowSize(sdlWindow_, width_ * factor, height_ * factor);
+    const PictureSize size = WindowSizeFor(ShownSize(width_, height_), {usable.w, usable.h});
+    SDL_SetWindowSize(sdlWindow_, size.width, size.height);
     SDL_SetWindowPosition(sdlWindow_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
@@ -154,7 +199,7 @@ int32_t SdlPlatform::refreshRate() {
 bool SdlPlatform::recreateRenderer() {
     SDL_DestroyRenderer(renderer_);
     texture_ = nullptr;
-    if (!createRenderer() || SDL_RenderSetLogicalSize(renderer_, width_, height_) != 0) return false;
+    if (!createRenderer() || !showPicture()) return false;
     deviceReset_ = false;
     return true;
 }
@@ -244,23 +289,42 @@ void SdlPlatform::pollEvents() {
 }
 
 void SdlPlatform::handleEvent(const SDL_Event& event) {
+    if (gamepads_.handle(event)) return;
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (int vk = VirtualKeyOf(event.key.keysym); vk != 0)
                 keyEvent(vk, event.type == SDL_KEYDOWN, event.key.repeat != 0);
             break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                postMessage(Message{window(), MsgSetFocus, 0, 0});
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                postMessage(Message{window(), MsgKillFocus, 0, 0});
+        case SDL_MOUSEMOTION:
+            if (SDL_GetRelativeMouseMode() == SDL_TRUE) {
+                mouseX_ += event.motion.xrel;
+                mouseY_ += event.motion.yrel;
+            }
             break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: mouseButton(event.button); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
         case SDL_QUIT: postMessage(Message{window(), MsgClose, 0, 0}); break;
         case SDL_RENDER_TARGETS_RESET: lost_ = true; break;
         case SDL_RENDER_DEVICE_RESET: lost_ = deviceReset_ = true; break;
         default: break;
     }
+}
+
+void SdlPlatform::handleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.event != SDL_WINDOWEVENT_FOCUS_GAINED && event.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    focused_ = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    holdMouse();
+    postMessage(Message{window(), focused_ ? MsgSetFocus : MsgKillFocus, 0, 0});
+}
+
+void SdlPlatform::mouseButton(const SDL_MouseButtonEvent& event) {
+    const int key = event.button == SDL_BUTTON_LEFT    ? vk::MouseLeft
+                    : event.button == SDL_BUTTON_RIGHT ? vk::MouseRight
+                    : event.button == SDL_BUTTON_MIDDLE ? vk::MouseMiddle
+                                                        : 0;
+    if (key != 0) keyEvent(key, event.type == SDL_MOUSEBUTTONDOWN);
 }
 
 }  // namespace platform

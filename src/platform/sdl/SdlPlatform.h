@@ -1,8 +1,9 @@
 #pragma once
-// The real machine: an SDL2 window covering the screen, its keyboard and
-// events, a 16-bit back buffer in ordinary memory that is uploaded to a
-// streaming texture of the same pixel format at every flip, and the sound
-// device and music of SDL_mixer.
+// The real machine: an SDL2 window on the whole screen or a window of its
+// own, its keyboard, mouse and game controllers, a 16-bit back buffer in
+// ordinary memory that is uploaded to a streaming texture of the same pixel
+// format at every flip and scaled to the window, and the sound device and
+// music of SDL_mixer.
 
 #include <SDL2/SDL.h>
 
@@ -12,6 +13,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/sdl/FrameLog.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlMusic.h"
 
 namespace platform {
@@ -30,6 +32,11 @@ public:
     void presentOnRefresh(bool on) override { presentOnRefresh_ = on; }
     int32_t refreshRate() override;
     void awaitInput(uint32_t ms) override { SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)); }
+    // ZT_WINDOWED=1 asks for a window too.
+    void chooseDisplay(const DisplayChoices& choices) override;
+    void toggleFullScreen() override;
+    void takeMouseMotion(int32_t& dx, int32_t& dy) override;
+    void captureMouse(bool on) override;
 
     Window createWindow(const std::string& title, WindowProcedure procedure, void* createParam) override;
     void destroyWindow(Window window) override;
@@ -79,9 +86,18 @@ private:
     bool recreateRenderer();
     bool createTexture();
     void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void mouseButton(const SDL_MouseButtonEvent& event);
     void fitWindowToMode();
+    bool showPicture();
+    void holdMouse();
 
     bool windowed_ = false;
+    DisplayChoices choices_;
+    bool focused_ = true;
+    bool mouseCaptured_ = false;
+    int32_t mouseX_ = 0, mouseY_ = 0;  // motion gathered while captured
+    SdlGamepads gamepads_{[this](int vk, bool down) { keyEvent(vk, down); }};
     bool presentOnRefresh_ = false;
     bool rgb555_ = false;
     SDL_Window* sdlWindow_ = nullptr;

@@ -1,0 +1,152 @@
+// The key bindings: the lines of the settings file's [Keys] section, what
+// they do to the command word, and the keys that menus keep.
+
+#include "shell/KeyBindings.h"
+
+#include <filesystem>
+
+#include "platform/Keys.h"
+#include "shell/Commands.h"
+#include "shell/Input.h"
+#include "startup/Config.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using zttest::ReadFile;
+using zttest::WriteFile;
+
+TEST(KeyListTest, NamesCommasAndBlanks) {
+    struct Case {
+        const char* value;
+        std::optional<std::vector<int>> keys;
+        const char* unknown;
+    };
+    const Case cases[] = {
+        {"Up,W", std::vector<int>{vk::Up, 'W'}, ""},
+        {" up , w ,5", std::vector<int>{vk::Up, 'W', '5'}, ""},
+        {"PageDown,MouseLeft,PadA,LeftStickUp", std::vector<int>{vk::PageDown, vk::MouseLeft, vk::PadA, vk::LeftStickUp}, ""},
+        {"", std::vector<int>{}, ""},
+        {"  ", std::vector<int>{}, ""},
+        {"Up,Nope", std::nullopt, "Nope"},
+        {"Up,,W", std::nullopt, ""},
+        {"WW", std::nullopt, "WW"},
+        {"\xC3\xA9", std::nullopt, "\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        std::string unknown;
+        EXPECT_EQ(ParseKeyList(c.value, unknown), c.keys) << c.value;
+        if (!c.keys) {
+            EXPECT_EQ(unknown, c.unknown) << c.value;
+        }
+    }
+}
+
+TEST(KeyListTest, ListsWrittenAsTheyAreRead) {
+    const KeyBindings defaults = DefaultBindings();
+    for (const std::vector<int>& keys : defaults.keys) {
+        std::string unknown;
+        EXPECT_EQ(ParseKeyList(KeyListText(keys), unknown), keys) << KeyListText(keys);
+    }
+    EXPECT_EQ(KeyListText({vk::Up, 'W', vk::PadRightTrigger}), "Up,W,PadRightTrigger");
+}
+
+class KeyBindingsTest : public zttest::HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        settings = folder.path() / "Zt.ini";
+        config.errorLogPath = (folder.path() / "ERROR.TXT").string();
+    }
+    void bind(const std::string& keysSection) {
+        WriteFile(settings, "[Zt]\nInstall=12\n[Keys]\n" + keysSection);
+        input.bindings = ReadKeyBindings(settings.string());
+    }
+    void processQueue() {
+        platform::Message message;
+        while (machine().getMessage(message)) {
+        }
+    }
+    zttest::TempDir folder;
+    std::filesystem::path settings;
+};
+
+TEST_F(KeyBindingsTest, MissingLinesKeepTodaysKeysAndALineReplacesThem) {
+    bind("Forward=W\nFire=Space,MouseLeft\n");
+    const KeyBindings defaults = DefaultBindings();
+    EXPECT_EQ(input.bindings[Bound::Forward], std::vector<int>{'W'});
+    EXPECT_EQ(input.bindings[Bound::Fire], (std::vector<int>{vk::Space, vk::MouseLeft}));
+    for (const Bound kept : {Bound::Back, Bound::Use, Bound::Strafe, Bound::Map, Bound::FullScreen})
+        EXPECT_EQ(input.bindings[kept], defaults[kept]) << BoundName(kept);
+    EXPECT_FALSE(std::filesystem::exists(config.errorLogPath));
+}
+
+TEST_F(KeyBindingsTest, AnUnknownNameKeepsTheDefaultAndIsLogged) {
+    bind("Forward=Up,Sideways\nback=S\n");
+    EXPECT_EQ(input.bindings[Bound::Forward], DefaultBindings()[Bound::Forward]);
+    EXPECT_EQ(input.bindings[Bound::Back], std::vector<int>{'S'});  // names compare without letter case
+    const std::string log = ReadFile(config.errorLogPath);
+    EXPECT_NE(log.find("Forward=Up,Sideways"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"Sideways\""), std::string::npos) << log;
+}
+
+TEST_F(KeyBindingsTest, AnEmptyLineUnbindsTheCommand) {
+    bind("Map=\n");
+    EXPECT_TRUE(input.bindings[Bound::Map].empty());
+    machine().press(vk::Tab);
+    EXPECT_EQ(ReadCommands(), 0u);
+}
+
+TEST_F(KeyBindingsTest, BoundKeysMakeTheCommandWord) {
+    bind("Forward=W\nBack=S\nTurnLeft=A\nTurnRight=D\nStrafe=Z\nStepLeft=Q\nRun=X\nUse=E\nExit=K\nPause=Y\n");
+    struct Case {
+        std::vector<int> keys;
+        uint32_t word;
+    };
+    const Case cases[] = {
+        {{'W'}, cmd::Forward},
+        {{vk::Up}, 0},  // no longer bound
+        {{'S', 'A'}, cmd::Back | cmd::TurnLeft},
+        {{'Z', 'A'}, cmd::StrafeLeft},
+        {{'Z', 'D'}, cmd::StrafeRight},
+        {{'Q'}, cmd::StrafeLeft},
+        {{'X'}, cmd::Run},
+        {{vk::LeftShift}, 0},
+        {{'Y'}, cmd::Pause},
+        {{vk::Tab}, cmd::Map},
+        {{vk::PadRightTrigger, vk::LeftStickUp}, cmd::Fire},  // Forward's line has no stick
+    };
+    for (const Case& c : cases) {
+        for (int key : c.keys) machine().press(key);
+        EXPECT_EQ(ReadCommands(), c.word) << "first key " << c.keys[0];
+        for (int key : c.keys) machine().release(key);
+        processQueue();
+        machine().clearQueuedKeys();
+    }
+}
+
+TEST_F(KeyBindingsTest, MenusAndPromptsKeepEnterAndEscape) {
+    bind("Use=E\nExit=K\n");
+    machine().tap(vk::Return);
+    processQueue();
+    EXPECT_EQ(ReadCommands(), 0u);
+    EXPECT_EQ(ReadMenuCommands(), cmd::Use);
+    machine().clearQueuedKeys();
+    machine().tap(vk::Escape);
+    processQueue();
+    EXPECT_EQ(ReadCommands(), 0u);
+    EXPECT_EQ(ReadMenuCommands(), cmd::Exit);
+    machine().clearQueuedKeys();
+    machine().tap('K');
+    processQueue();
+    EXPECT_EQ(ReadMenuCommands(), cmd::Exit);
+}
+
+TEST_F(KeyBindingsTest, TheMouseOffTakesItsButtonsAway) {
+    const KeyBindings without = WithoutMouseButtons(DefaultBindings());
+    EXPECT_EQ(without[Bound::Fire], (std::vector<int>{vk::Control, vk::PadRightTrigger}));
+    EXPECT_EQ(without[Bound::Use], (std::vector<int>{vk::Return, vk::PadLeftTrigger, vk::PadA}));
+    EXPECT_EQ(without[Bound::Forward], DefaultBindings()[Bound::Forward]);
+}
+
+}  // namespace
