@@ -8,6 +8,7 @@
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Value_Slider.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -20,16 +21,21 @@
 #include <memory>
 
 #include "platform/Paths.h"
+#include "setup/KeyTable.h"
 #include "setup/SetupSettings.h"
 
 namespace setup {
 namespace {
 
-// Sizes of the form: the client area and its two panels.
-constexpr int kClientWidth = 364;
-constexpr int kClientHeight = 158;
-constexpr int kUpperPanelHeight = 109;
-constexpr int kButtonPanelHeight = kClientHeight - kUpperPanelHeight;  // 49
+// Sizes of the form: the client area and its two panels. The video modes,
+// the boxes and the buttons keep their places of the first dialog; the
+// mouse's row and the key table come under them.
+constexpr int kClientWidth = 460;
+constexpr int kKeysTop = 132;
+constexpr int kKeyTableTop = kKeysTop + 20;
+constexpr int kUpperPanelHeight = kKeyTableTop + BoundCount * KeyTable::kRowHeight + 10;
+constexpr int kButtonPanelHeight = 49;
+constexpr int kClientHeight = kUpperPanelHeight + kButtonPanelHeight;
 
 // The closest face to the dialog's 13-pixel Arial that every desktop has.
 constexpr Fl_Fontsize kFontSize = 13;
@@ -128,8 +134,9 @@ void KeepOnTop(const Fl_Window& window) {
     XFlush(fl_display);
 }
 
-// The form "FormSetup": the video mode group, "Sound off" and "Smooth
-// motion" on the upper panel, "Ok" and "Cancel" on the button panel.
+// The form "FormSetup": the video mode group, "Sound off", "Smooth motion",
+// "Windowed", "Mouse" with its speed and the key table on the upper panel,
+// "Ok" and "Cancel" on the button panel.
 class TFormSetup {
 public:
     explicit TFormSetup(const std::string& programFolder);
@@ -141,12 +148,14 @@ private:
     static int DispatchEvent(int event, Fl_Window* window);
 
     void buildUpperPanel();
+    void buildControls();
     void buildButtonPanel();
     void FormCreate(const std::string& programFolder);
     void ButtonExitClick(Fl_Widget* sender);
     int32_t selectedVideoItem() const;
 
     SetupSettings settings_;
+    SetupSettings asRead_;
     IconPixels iconPixels_ = DrawIcon();
     Fl_RGB_Image icon_{iconPixels_.data(), kIconSide, kIconSide, 3};
     std::unique_ptr<Fl_Double_Window> FormSetup;
@@ -154,6 +163,10 @@ private:
     Fl_Check_Button* CheckBoxQuality = nullptr;
     Fl_Check_Button* CheckBoxMute = nullptr;
     Fl_Check_Button* CheckBoxSmooth = nullptr;
+    Fl_Check_Button* CheckBoxWindowed = nullptr;
+    Fl_Check_Button* CheckBoxMouse = nullptr;
+    Fl_Value_Slider* SliderMouseSpeed = nullptr;
+    KeyTable* TableKeys = nullptr;
     Fl_Return_Button* ButtonSaveExit = nullptr;
     Fl_Button* ButtonCancelExit = nullptr;
 };
@@ -188,7 +201,23 @@ void TFormSetup::buildUpperPanel() {
     CheckBoxQuality->hide();
     CheckBoxMute = new Fl_Check_Button(16, 80, 120, 20, "Sound off");
     CheckBoxSmooth = new Fl_Check_Button(140, 80, 140, 20, "Smooth motion");
+    buildControls();
     panel1->end();
+}
+
+// "Windowed", the mouse's row and the key table.
+void TFormSetup::buildControls() {
+    CheckBoxWindowed = new Fl_Check_Button(290, 80, 120, 20, "Windowed");
+    CheckBoxMouse = new Fl_Check_Button(16, 104, 120, 20, "Mouse");
+    SliderMouseSpeed = new Fl_Value_Slider(230, 104, kClientWidth - 246, 20, "speed");
+    SliderMouseSpeed->type(FL_HOR_NICE_SLIDER);
+    SliderMouseSpeed->align(FL_ALIGN_LEFT);
+    SliderMouseSpeed->bounds(kSlowestMouse, kFastestMouse);
+    SliderMouseSpeed->step(1);
+    auto* keys = new CaptionedFrame(8, kKeysTop, kClientWidth - 16, kUpperPanelHeight - kKeysTop - 4,
+                                    " Keys: click a command, then press its key ");
+    TableKeys = new KeyTable(16, kKeyTableTop, kClientWidth - 32, settings_.keys);
+    keys->end();
 }
 
 void TFormSetup::buildButtonPanel() {
@@ -206,12 +235,17 @@ void TFormSetup::buildButtonPanel() {
 
 // Takes the program folder and loads the settings into the controls.
 void TFormSetup::FormCreate(const std::string& programFolder) {
-    settings_ = ReadSettings(programFolder);
+    settings_ = ReadSettings(programFolder);  // the key table shows these keys as they change
     for (int item = 0; item < kVideoModeCount; ++item)
         RadioGroupVideoItems[static_cast<size_t>(item)]->value(item == settings_.videoIndex ? 1 : 0);
     CheckBoxQuality->value(settings_.highQuality ? 1 : 0);
     CheckBoxMute->value(settings_.soundOff ? 1 : 0);
     CheckBoxSmooth->value(settings_.smooth ? 1 : 0);
+    CheckBoxWindowed->value(settings_.windowed ? 1 : 0);
+    CheckBoxMouse->value(settings_.mouse ? 1 : 0);
+    SliderMouseSpeed->value(settings_.mouseSpeed);
+    TableKeys->refresh();
+    asRead_ = settings_;
 }
 
 int32_t TFormSetup::selectedVideoItem() const {
@@ -227,8 +261,11 @@ void TFormSetup::ButtonExitClick(Fl_Widget* sender) {
     settings_.highQuality = CheckBoxQuality->value() != 0;
     settings_.soundOff = CheckBoxMute->value() != 0;
     settings_.smooth = CheckBoxSmooth->value() != 0;
+    settings_.windowed = CheckBoxWindowed->value() != 0;
+    settings_.mouse = CheckBoxMouse->value() != 0;
+    settings_.mouseSpeed = static_cast<int32_t>(SliderMouseSpeed->value());
     ExitButton button = sender == ButtonSaveExit ? ExitButton::SaveExit : ExitButton::CancelExit;
-    if (!ButtonExit(button, settings_)) {
+    if (!ButtonExit(button, settings_, asRead_)) {
         std::string path = platform::NativePath(FileToWrite(settings_.programFolder));
         fl_alert("Unable to write to %s", path.c_str());
         return;
@@ -243,15 +280,18 @@ void TFormSetup::OnClose(Fl_Widget*, void* form) {
     self->ButtonExitClick(self->ButtonCancelExit);
 }
 
-// Enter presses "Ok" wherever the focus is in the form, as a dialog's
-// default button does; the controls would otherwise take it to move the
+// A row of the key table waiting for a key takes it. Otherwise Enter
+// presses "Ok" wherever the focus is in the form, as a dialog's default
+// button does; the controls would otherwise take it to move the
 // focus. Every other event, every other window, and the form while a
 // message box is up over it go the usual way.
 int TFormSetup::DispatchEvent(int event, Fl_Window* window) {
     bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
     bool formInCharge = window != nullptr && window->callback() == OnClose && Fl::modal() == nullptr;
-    if (event == FL_KEYBOARD && enter && formInCharge) {
-        auto* self = static_cast<TFormSetup*>(window->user_data());
+    auto* self = formInCharge ? static_cast<TFormSetup*>(window->user_data()) : nullptr;
+    // A row of the key table waiting for its key takes every key first.
+    if (event == FL_KEYBOARD && self != nullptr && self->TableKeys->takeKey(Fl::event_key())) return 1;
+    if (event == FL_KEYBOARD && enter && self != nullptr) {
         self->ButtonExitClick(self->ButtonSaveExit);
         return 1;
     }

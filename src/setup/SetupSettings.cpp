@@ -1,9 +1,11 @@
 #include "setup/SetupSettings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/Paths.h"
+#include "platform/Profile.h"
 #include "setup/IniFile.h"
 #include "startup/GameFolders.h"
 
@@ -11,6 +13,8 @@ namespace setup {
 namespace {
 
 const char kSection[] = "Zt";
+const char kKeysSection[] = "Keys";
+constexpr size_t kLongestLine = 256;
 
 constexpr int32_t kDefaultVideoMode = 3;  // 640x480
 constexpr int32_t kDefaultQuality = 0;    // high quality
@@ -32,6 +36,31 @@ std::string FileToWriteIn(const GameFolders& folders, const std::string& program
     return platform::FileExists(path) ? path : programFolder + "data\\Zt.ini";
 }
 
+// The [Keys] lines; a missing line or one naming no key keeps the
+// command's keys.
+KeyBindings ReadKeys(const std::string& path) {
+    KeyBindings keys = DefaultBindings();
+    for (int32_t i = 0; i < BoundCount; ++i) {
+        const Bound command = static_cast<Bound>(i);
+        const std::string absent = "\n";  // no value a line can have
+        const std::string value = platform::GetProfileString(kKeysSection, BoundName(command), absent, kLongestLine, path);
+        std::string unknown;
+        if (value == absent) continue;
+        if (const std::optional<std::vector<int>> parsed = ParseKeyList(value, unknown)) keys[command] = *parsed;
+    }
+    return keys;
+}
+
+bool WriteChangedKeys(const std::string& path, const KeyBindings& keys, const KeyBindings& asRead) {
+    for (int32_t i = 0; i < BoundCount; ++i) {
+        const Bound command = static_cast<Bound>(i);
+        if (keys[command] != asRead[command] &&
+            !platform::WriteProfileString(kKeysSection, BoundName(command), KeyListText(keys[command]), path))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string SettingsPath(const std::string& programFolder) {
@@ -50,7 +79,8 @@ int32_t VideoItemFor(int32_t storedMode) {
 }
 
 SetupSettings ReadSettings(const std::string& programFolder) {
-    IniFile ini(SettingsPath(programFolder));
+    const std::string path = SettingsPath(programFolder);
+    IniFile ini(path);
     SetupSettings settings;
     settings.programFolder = programFolder;
     settings.videoIndex = VideoItemFor(ini.readInteger(kSection, "Video", kDefaultVideoMode));
@@ -58,10 +88,14 @@ SetupSettings ReadSettings(const std::string& programFolder) {
     settings.soundOff = ini.readBool(kSection, "Mute", false);
     settings.typeMixing = ini.readInteger(kSection, "TypeMixing", kDefaultTypeMixing);
     settings.smooth = ini.readBool(kSection, "Smooth", true);
+    settings.windowed = ini.readBool(kSection, "Windowed", false);
+    settings.mouse = ini.readBool(kSection, "Mouse", true);
+    settings.mouseSpeed = std::clamp(ini.readInteger(kSection, "MouseSpeed", 10), kSlowestMouse, kFastestMouse);
+    settings.keys = ReadKeys(path);
     return settings;
 }
 
-bool WriteSettings(const SetupSettings& settings) {
+bool WriteSettings(const SetupSettings& settings, const SetupSettings& asRead) {
     const GameFolders folders = GameFoldersOf(settings.programFolder);
     const std::string path = FileToWriteIn(folders, settings.programFolder);
     MakePlayerSettings(folders);
@@ -71,11 +105,15 @@ bool WriteSettings(const SetupSettings& settings) {
            ini.writeInteger(kSection, "Quality", settings.highQuality ? 0 : 1) &&
            ini.writeBool(kSection, "Mute", settings.soundOff) &&
            ini.writeInteger(kSection, "TypeMixing", settings.typeMixing) &&
-           ini.writeBool(kSection, "Smooth", settings.smooth);
+           (settings.smooth == asRead.smooth || ini.writeBool(kSection, "Smooth", settings.smooth)) &&
+           (settings.windowed == asRead.windowed || ini.writeBool(kSection, "Windowed", settings.windowed)) &&
+           (settings.mouse == asRead.mouse || ini.writeBool(kSection, "Mouse", settings.mouse)) &&
+           (settings.mouseSpeed == asRead.mouseSpeed || ini.writeInteger(kSection, "MouseSpeed", settings.mouseSpeed)) &&
+           WriteChangedKeys(path, settings.keys, asRead.keys);
 }
 
-bool ButtonExit(ExitButton sender, const SetupSettings& settings) {
-    return sender != ExitButton::SaveExit || WriteSettings(settings);
+bool ButtonExit(ExitButton sender, const SetupSettings& settings, const SetupSettings& asRead) {
+    return sender != ExitButton::SaveExit || WriteSettings(settings, asRead);
 }
 
 }  // namespace setup

@@ -64,10 +64,14 @@ intptr_t TApplication::windowProcedure(const platform::Message& message) {
             return 0;
         case platform::MsgSetFocus: active = 1; return 0;
         case platform::MsgKillFocus: active = 0; return 0;
-        case platform::MsgKeyUp: keyUp(static_cast<int>(message.wParam)); return 0;
+        case platform::MsgKeyUp:
+            switchKey(static_cast<int>(message.wParam));
+            keyUp(static_cast<int>(message.wParam));
+            return 0;
+        // F10 and keys with Alt held come as system keys.
+        case platform::MsgSysKeyUp: switchKey(static_cast<int>(message.wParam)); return 0;
         case platform::MsgKeyDown:
-        case platform::MsgSysKeyDown:
-        case platform::MsgSysKeyUp: return 0;
+        case platform::MsgSysKeyDown: return 0;
         case platform::MsgCommand: command(static_cast<int>(message.wParam)); return 0;
         // Closed from outside (the window manager, a signal): the scene's
         // clean-up runs first, as for F12.
@@ -76,9 +80,13 @@ intptr_t TApplication::windowProcedure(const platform::Message& message) {
     }
 }
 
-void TApplication::keyUp(int key) {
+// The key that switches between a window and the whole screen, at any time.
+void TApplication::switchKey(int key) {
     const std::vector<int>& fullScreen = input.bindings[Bound::FullScreen];
     if (std::find(fullScreen.begin(), fullScreen.end(), key) != fullScreen.end()) platform::Get().toggleFullScreen();
+}
+
+void TApplication::keyUp(int key) {
     switch (key) {
         case vk::PrintScreen:
             if (frameMemory != nullptr) saveScreenshot(FrameHeader, frameMemory);

@@ -33,6 +33,7 @@ public:
     SoundSystem soundSystem;
 
 private:
+    void switchKey(int key);
     void keyUp(int key);
     void command(int number);
 };

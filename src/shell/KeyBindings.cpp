@@ -22,6 +22,9 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+bool IsMouseButton(int key) { return key == vk::MouseLeft || key == vk::MouseRight || key == vk::MouseMiddle; }
+bool IsControllerKey(int key) { return key >= vk::PadA && key <= vk::RightStickLeft; }
+
 }  // namespace
 
 const char* BoundName(Bound command) { return Names[static_cast<size_t>(command)]; }
@@ -41,7 +44,7 @@ KeyBindings DefaultBindings() {
     b[Bound::LookUp] = {vk::PageUp, vk::RightStickUp};
     b[Bound::LookDown] = {vk::PageDown, vk::RightStickDown};
     b[Bound::LookAhead] = {vk::Home, vk::PadRightStick};
-    b[Bound::Map] = {vk::Tab, vk::PadBack};
+    b[Bound::Map] = {vk::PadBack};  // the map view draws nothing: no key of its own
     b[Bound::Pause] = {'P'};
     b[Bound::Exit] = {vk::Escape, vk::PadStart};
     b[Bound::FullScreen] = {vk::F10};
@@ -70,9 +73,15 @@ std::string KeyListText(const std::vector<int>& keys) {
     return text;
 }
 
+std::vector<int> WithKeyboardKey(const std::vector<int>& keys, int key) {
+    std::vector<int> result{key};
+    for (const int kept : keys)
+        if ((IsMouseButton(kept) || IsControllerKey(kept)) && kept != key) result.push_back(kept);
+    return result;
+}
+
 KeyBindings WithoutMouseButtons(KeyBindings bindings) {
-    for (std::vector<int>& keys : bindings.keys)
-        std::erase_if(keys, [](int key) { return key == vk::MouseLeft || key == vk::MouseRight || key == vk::MouseMiddle; });
+    for (std::vector<int>& keys : bindings.keys) std::erase_if(keys, IsMouseButton);
     return bindings;
 }
 

@@ -36,6 +36,11 @@ std::optional<std::vector<int>> ParseKeyList(const std::string& value, std::stri
 // A list as a line's value: the names joined by commas.
 std::string KeyListText(const std::vector<int>& keys);
 
+// A command's keys after the player pressed `key` for it (in the setup
+// dialog): the key takes the place of its keyboard keys; its mouse buttons
+// and controller keys stay.
+std::vector<int> WithKeyboardKey(const std::vector<int>& keys, int key);
+
 // The bindings without the mouse's buttons (the mouse turned off).
 KeyBindings WithoutMouseButtons(KeyBindings bindings);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "platform/Keys.h"
 #include "platform/Paths.h"
 #include "support/ScopedVariables.h"
 #include "support/TestSupport.h"
@@ -22,8 +23,13 @@ protected:
 
     void writeSettings(const std::string& content) { zttest::WriteFile(iniPath, content); }
     std::string settingsBytes() const { return zttest::ReadFile(iniPath); }
-    bool ok(const setup::SetupSettings& settings) { return setup::ButtonExit(ExitButton::SaveExit, settings); }
-    bool cancel(const setup::SetupSettings& settings) { return setup::ButtonExit(ExitButton::CancelExit, settings); }
+    // The buttons, for settings read from the file as it is now.
+    bool ok(const setup::SetupSettings& settings) {
+        return setup::ButtonExit(ExitButton::SaveExit, settings, setup::ReadSettings(settings.programFolder));
+    }
+    bool cancel(const setup::SetupSettings& settings) {
+        return setup::ButtonExit(ExitButton::CancelExit, settings, setup::ReadSettings(settings.programFolder));
+    }
 
     zttest::TempDir dir;
     std::string folder = dir.folder();
@@ -40,7 +46,7 @@ TEST_F(SetupSettingsTest, NoFileShowsDefaultsAndOkWritesThem) {
     EXPECT_FALSE(fs::exists(iniPath));
 
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n");
+    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n");
 }
 
 TEST_F(SetupSettingsTest, OkWritesTheChoicesAndNormalisedQuality) {
@@ -51,7 +57,7 @@ TEST_F(SetupSettingsTest, OkWritesTheChoicesAndNormalisedQuality) {
     settings.videoIndex = 4;
     settings.soundOff = true;
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=4\nQuality=1\nMute=1\nTypeMixing=8\nSmooth=1\n");
+    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=4\nQuality=1\nMute=1\nTypeMixing=8\n");
 }
 
 struct QualityCase {
@@ -112,6 +118,37 @@ TEST_F(SetupSettingsTest, SmoothMotionIsOnUnlessTheFileTurnsItOff) {
     }
 }
 
+// The window, the mouse and the keys are read with the game's defaults and
+// written only where the dialog changed them.
+TEST_F(SetupSettingsTest, WindowMouseAndKeysAreWrittenOnlyWhenChanged) {
+    const std::string original = "[Zt]\nInstall=12\nVideo=3\nMouseSpeed=500\n[Keys]\nFire=Control,Nope\nUse=E\n";
+    writeSettings(original);
+    setup::SetupSettings settings = setup::ReadSettings(folder);
+    EXPECT_FALSE(settings.windowed);
+    EXPECT_TRUE(settings.mouse);
+    EXPECT_EQ(settings.mouseSpeed, 100) << "the game's limit";
+    EXPECT_EQ(settings.keys[Bound::Fire], DefaultBindings()[Bound::Fire]) << "a line naming no key keeps the default";
+    EXPECT_EQ(settings.keys[Bound::Use], std::vector<int>{'E'});
+    ASSERT_TRUE(ok(settings));
+    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=3\nMouseSpeed=500\nQuality=0\nMute=0\nTypeMixing=16\n"
+                               "[Keys]\nFire=Control,Nope\nUse=E\n")
+        << "nothing of the new settings changed, nothing of them written";
+
+    settings = setup::ReadSettings(folder);
+    settings.windowed = true;
+    settings.mouse = false;
+    settings.mouseSpeed = 35;
+    settings.keys[Bound::Forward] = {'W', vk::PadUp};
+    settings.keys[Bound::Use] = {vk::Return};
+    ASSERT_TRUE(ok(settings));
+    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=3\nMouseSpeed=35\nQuality=0\nMute=0\nTypeMixing=16\n"
+                               "Windowed=1\nMouse=0\n[Keys]\nFire=Control,Nope\nUse=Return\nForward=W,PadUp\n");
+    const setup::SetupSettings again = setup::ReadSettings(folder);
+    EXPECT_TRUE(again.windowed);
+    EXPECT_FALSE(again.mouse);
+    EXPECT_EQ(again.keys[Bound::Forward], (std::vector<int>{'W', vk::PadUp}));
+}
+
 TEST_F(SetupSettingsTest, StoredVideoModeSelectsAnItem) {
     struct Case {
         int32_t stored;
@@ -148,7 +185,7 @@ TEST_F(SetupSettingsTest, OkKeepsEveryOtherLine) {
     EXPECT_EQ(settings.videoIndex, 2);
     settings.soundOff = true;
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), head + "MUTE =1\r\nUnknown=abc\r\nQuality=0\r\nTypeMixing=16\r\nSmooth=1\r\n" + tail);
+    EXPECT_EQ(settingsBytes(), head + "MUTE =1\r\nUnknown=abc\r\nQuality=0\r\nTypeMixing=16\r\n" + tail);
 }
 
 // Installed (the data in ../share/zt from its folder), the dialog shows the
@@ -169,7 +206,7 @@ TEST_F(SetupSettingsTest, InstalledItEditsThePlayersSettings) {
     settings.videoIndex = 4;
     ASSERT_TRUE(ok(settings));
     const fs::path players = home.path() / ".config" / "zt" / "Zt.ini";
-    EXPECT_EQ(zttest::ReadFile(players), "[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n");
+    EXPECT_EQ(zttest::ReadFile(players), "[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=0\nTypeMixing=16\n");
     EXPECT_EQ(zttest::ReadFile(prefix.path() / "share" / "zt" / "data" / "Zt.ini"), first);
     EXPECT_EQ(setup::ReadSettings(program).videoIndex, 4);
 }
@@ -183,7 +220,7 @@ TEST_F(SetupSettingsTest, FindsTheFileWhateverItsCase) {
     EXPECT_EQ(settings.videoIndex, 1);
     settings.videoIndex = 0;
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(zttest::ReadFile(dir.path() / "DATA" / "ZT.INI"), "[ZT]\nVIDEO=0\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n");
+    EXPECT_EQ(zttest::ReadFile(dir.path() / "DATA" / "ZT.INI"), "[ZT]\nVIDEO=0\nQuality=0\nMute=0\nTypeMixing=16\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "DATA"), fs::directory_iterator{}), 1);
 }
@@ -192,7 +229,7 @@ TEST_F(SetupSettingsTest, OkMakesAMissingDataFolder) {
     fs::remove(dir.path() / "data");
     EXPECT_EQ(setup::FileToWrite(folder), folder + "data\\Zt.ini");
     ASSERT_TRUE(ok(setup::ReadSettings(folder)));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n");
+    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n");
 }
 
 TEST_F(SetupSettingsTest, OkFailsWhenTheFileCannotBeWritten) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real setup dialog under a virtual X display: "Ok" by Enter
-# writes the chosen video mode, "Sound off" and "Smooth motion", Escape and "Cancel" leave
-# the settings file byte for byte, and without a display the program says so.
+# writes the chosen video mode and "Sound off", and of "Smooth motion",
+# "Windowed" and the key table only what changed (a key is bound by a click
+# on its row and the key pressed); Escape and "Cancel" leave the settings
+# file byte for byte, and without a display the program says so.
 #
 # Usage: setup_dialog_e2e.sh path/to/setup
 # SETUP_E2E_SCREENSHOT=file.png keeps a picture of the dialog.
@@ -47,7 +49,9 @@ readonly MODE_320X200=(30 34)
 readonly MODE_800X600=(254 34)
 readonly SOUND_OFF=(26 90)
 readonly SMOOTH=(150 90)
-readonly CANCEL=(223 133)
+readonly WINDOWED=(300 90)
+readonly FORWARD_KEYS=(200 161)
+readonly CANCEL=(270 543)
 
 start_dialog() {
     "$work/setup" &
@@ -95,39 +99,47 @@ expect_file() {
 start_dialog
 press Return
 expect_closed
-expect_file $'[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\nSmooth=1\n'
+expect_file $'[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n'
 
 # 2. Another video mode, "Sound off" and no "Smooth motion", then Enter;
 #    every other line stays.
 printf '; Zt settings\n[Zt]\nInstall=12\nVideo=3\nWin=32\n\n[Music]\nTrack=2\n' >"$ini"
 start_dialog
 geometry=$(xwininfo -id "$window")
-grep -q 'Width: 364$' <<<"$geometry" || fail "client width is not 364"
-grep -q 'Height: 158$' <<<"$geometry" || fail "client height is not 158"
-grep -q 'Absolute upper-left X:  330$' <<<"$geometry" || fail "not centred across: $geometry"
-grep -q 'Absolute upper-left Y:  305$' <<<"$geometry" || fail "not centred down: $geometry"
+grep -q 'Width: 460$' <<<"$geometry" || fail "client width is not 460"
+grep -q 'Height: 568$' <<<"$geometry" || fail "client height is not 568"
+grep -q 'Absolute upper-left X:  282$' <<<"$geometry" || fail "not centred across: $geometry"
+grep -q 'Absolute upper-left Y:  100$' <<<"$geometry" || fail "not centred down: $geometry"
 properties=$(xprop -id "$window")
 grep -q '^WM_ICON_NAME(STRING) = "Zt Setup"$' <<<"$properties" || fail "no application title"
 grep -q '_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_ABOVE' <<<"$properties" || fail "not kept on top"
 grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$properties" || fail "no icon"
-grep -q 'minimum size: 364 by 158' <<<"$properties" || fail "resizable"
-grep -q 'maximum size: 364 by 158' <<<"$properties" || fail "resizable"
+grep -q 'minimum size: 460 by 568' <<<"$properties" || fail "resizable"
+grep -q 'maximum size: 460 by 568' <<<"$properties" || fail "resizable"
 click "${MODE_800X600[@]}"
 click "${SOUND_OFF[@]}"
 click "${SMOOTH[@]}"
+click "${WINDOWED[@]}"
+click "${FORWARD_KEYS[@]}"
+press w
 if [ -n "${SETUP_E2E_SCREENSHOT:-}" ] && command -v import >/dev/null; then
     import -window root "$SETUP_E2E_SCREENSHOT"
 fi
 press Return
 expect_closed
-confirmed=$'; Zt settings\n[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=1\nTypeMixing=16\nSmooth=0\n\n[Music]\nTrack=2\n'
+confirmed=$'; Zt settings\n[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=1\nTypeMixing=16\nSmooth=0\nWindowed=1\n\n[Music]\nTrack=2\n[Keys]\nForward=W,PadUp,LeftStickUp\n'
 expect_file "$confirmed"
 
-# 3. Changes, then Escape: the file keeps every byte.
+# 3. Changes, then Escape: the file keeps every byte. (The first Escape
+#    leaves a key row waiting for its key as it was; the dialog stays.)
 cp "$ini" "$work/before.ini"
 start_dialog
 click "${MODE_320X200[@]}"
 click "${SOUND_OFF[@]}"
+click "${FORWARD_KEYS[@]}"
+press Escape
+sleep 0.5
+kill -0 "$dialog_pid" 2>/dev/null || fail "Escape for a waiting key row closed the dialog"
 press Escape
 expect_closed
 cmp "$work/before.ini" "$ini" || fail "Escape changed the settings file"

@@ -80,6 +80,26 @@ TEST_F(ApplicationTest, SystemKeysDoNothing) {
     EXPECT_EQ(shell.brightness, 4);
 }
 
+// The switch key (F10, a system key; or the player's own) takes the game
+// between a window and the whole screen at any time; nothing else does.
+TEST_F(ApplicationTest, TheSwitchKeyTogglesTheWholeScreen) {
+    run([&](int pass) {
+        if (pass == 2) machine().tap(vk::F10);
+        if (pass == 3) {
+            machine().tap(vk::F11);
+            machine().tap(vk::F9);
+        }
+        if (pass == 4) {
+            input.bindings[Bound::FullScreen] = {vk::F9, vk::PadBack};
+            machine().tap(vk::F9);
+            machine().tap(vk::F10);
+            machine().tap(vk::PadBack);
+        }
+        return pass == 6;
+    });
+    EXPECT_EQ(machine().fullScreenToggles, 3);
+}
+
 TEST_F(ApplicationTest, LosingTheFocusFreezesFrames) {
     int framesAtLoss = -1;
     int framesWhileAway = -1;

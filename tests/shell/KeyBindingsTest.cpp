@@ -51,6 +51,14 @@ TEST(KeyListTest, ListsWrittenAsTheyAreRead) {
     EXPECT_EQ(KeyListText({vk::Up, 'W', vk::PadRightTrigger}), "Up,W,PadRightTrigger");
 }
 
+TEST(KeyListTest, APressedKeyTakesThePlaceOfTheKeyboardsKeys) {
+    EXPECT_EQ(WithKeyboardKey({vk::Up, vk::PadUp, vk::LeftStickUp}, 'W'), (std::vector<int>{'W', vk::PadUp, vk::LeftStickUp}));
+    EXPECT_EQ(WithKeyboardKey({vk::Control, vk::MouseLeft, vk::PadRightTrigger}, vk::Space),
+              (std::vector<int>{vk::Space, vk::MouseLeft, vk::PadRightTrigger}));
+    EXPECT_EQ(WithKeyboardKey({}, 'P'), std::vector<int>{'P'});
+    EXPECT_EQ(WithKeyboardKey({'A', 'B'}, 'B'), std::vector<int>{'B'});
+}
+
 class KeyBindingsTest : public zttest::HeadlessTest {
 protected:
     void SetUp() override {
@@ -91,10 +99,12 @@ TEST_F(KeyBindingsTest, AnUnknownNameKeepsTheDefaultAndIsLogged) {
 }
 
 TEST_F(KeyBindingsTest, AnEmptyLineUnbindsTheCommand) {
-    bind("Map=\n");
-    EXPECT_TRUE(input.bindings[Bound::Map].empty());
-    machine().press(vk::Tab);
+    bind("Pause=\nMap=Tab\n");
+    EXPECT_TRUE(input.bindings[Bound::Pause].empty());
+    machine().press('P');
     EXPECT_EQ(ReadCommands(), 0u);
+    machine().press(vk::Tab);
+    EXPECT_EQ(ReadCommands(), cmd::Map);
 }
 
 TEST_F(KeyBindingsTest, BoundKeysMakeTheCommandWord) {
@@ -113,7 +123,8 @@ TEST_F(KeyBindingsTest, BoundKeysMakeTheCommandWord) {
         {{'X'}, cmd::Run},
         {{vk::LeftShift}, 0},
         {{'Y'}, cmd::Pause},
-        {{vk::Tab}, cmd::Map},
+        {{vk::Tab}, 0},  // the map has no key of its own
+        {{vk::PadBack}, cmd::Map},
         {{vk::PadRightTrigger, vk::LeftStickUp}, cmd::Fire},  // Forward's line has no stick
     };
     for (const Case& c : cases) {

@@ -108,12 +108,24 @@ void SdlPlatform::chooseDisplay(const DisplayChoices& choices) {
 void SdlPlatform::toggleFullScreen() {
     if (sdlWindow_ == nullptr) return;
     windowed_ = !windowed_;
-    SDL_SetWindowFullscreen(sdlWindow_, windowed_ ? 0u : Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP});
-    SDL_SetWindowAlwaysOnTop(sdlWindow_, windowed_ ? SDL_FALSE : SDL_TRUE);
-    if (!windowed_) return;
-    SDL_SetWindowBordered(sdlWindow_, SDL_TRUE);
-    SDL_SetWindowResizable(sdlWindow_, SDL_TRUE);
-    fitWindowToMode();
+    if (windowed_) {
+        SDL_SetWindowFullscreen(sdlWindow_, 0);
+        SDL_SetWindowAlwaysOnTop(sdlWindow_, SDL_FALSE);
+        SDL_SetWindowBordered(sdlWindow_, SDL_TRUE);
+        SDL_SetWindowResizable(sdlWindow_, SDL_TRUE);
+        fitWindowToMode();
+        return;
+    }
+    // The window covers the screen before it asks to be the whole screen,
+    // for a desktop without a window manager to answer that.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        SDL_SetWindowBordered(sdlWindow_, SDL_FALSE);
+        SDL_SetWindowPosition(sdlWindow_, 0, 0);
+        SDL_SetWindowSize(sdlWindow_, desktop.w, desktop.h);
+    }
+    SDL_SetWindowAlwaysOnTop(sdlWindow_, SDL_TRUE);
+    SDL_SetWindowFullscreen(sdlWindow_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlPlatform::takeMouseMotion(int32_t& dx, int32_t& dy) {
