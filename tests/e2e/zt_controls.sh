@@ -4,7 +4,8 @@
 # largest whole multiple of the mode: 960 x 720 for 320 x 200 shown at 4:3);
 # the switch key (F10) takes it to the whole screen and back; a key bound
 # in [Keys] walks (W for Forward, and Up no longer does); relative mouse
-# motion turns the view.
+# motion turns the view. On the whole screen, "Scale=1" shows the title at
+# a whole multiple (960 x 720) with black borders, "Scale=0" fills it.
 set -u
 . "$(dirname "$0")/lib.sh"
 
@@ -48,4 +49,22 @@ wait_geometry 1024x768
 xdotool key F10
 wait_geometry 960x720
 quit_game
+cleanup "$game" $pid
+trap - EXIT
+
+# top_pixel: the colour at the middle of the screen's top row of pixels
+# but three, where the border of a 960 x 720 picture lies.
+top_pixel() { import -window root -crop 1x1+512+3 txt:- | sed -n '2s/^[^(]*(\([0-9,]*\)).*/\1/p'; }
+
+for scale in 1 0; do
+  start_game "$1" "[Zt]\nInstall=12\nVideo=0\nWin=32\nScale=$scale\n"
+  focus_game
+  nap 1
+  pixel=$(top_pixel)
+  if [ "$scale" = 1 ]; then [ "$pixel" = "0,0,0" ] || fail "no border with Scale=1: $pixel"
+  else [ -n "$pixel" ] && [ "$pixel" != "0,0,0" ] || fail "a border with Scale=0: $pixel"; fi
+  quit_game
+  cleanup "$game" $pid
+  trap - EXIT
+done
 echo ok
