@@ -155,9 +155,10 @@ public:
     virtual void toggleFullScreen() {}
 
     // The mouse's motion since the last call, in the device's counts (x to
-    // the right, y down); a game controller's right stick adds to it as a
-    // mouse would move. Captured, the cursor is hidden and held in the
-    // window; the machine frees it while the window is not in front.
+    // the right, y down), while it is captured (none otherwise); a game
+    // controller's right stick adds to it as a mouse would move. Captured,
+    // the cursor is hidden and held in the window; the machine frees it
+    // while the window is not in front.
     virtual void takeMouseMotion(int32_t& dx, int32_t& dy) { dx = dy = 0; }
     virtual void captureMouse(bool /*on*/) {}
 

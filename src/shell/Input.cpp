@@ -154,11 +154,10 @@ MouseAmounts TakeMouseAmounts() {
 }
 
 void SteerByMouse(bool on) {
-    on = on && input.mouseOn;
     if (on == input.steering) return;
     input.steering = on;
     input.turnHundredths = input.moveHundredths = 0;
-    platform::Get().captureMouse(on);
+    platform::Get().captureMouse(on && input.mouseOn);
 }
 
 bool KeyReleased(int key) {

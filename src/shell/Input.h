@@ -31,7 +31,7 @@ struct InputState {
     KeyBindings bindings = DefaultBindings();
     bool mouseOn = true;         // "Mouse"
     int32_t mouseSpeed = 10;     // "MouseSpeed": hundredths of a degree a count
-    bool steering = false;       // the mouse steers (and is captured)
+    bool steering = false;       // a played level takes the mouse's motion
     int32_t turnHundredths = 0;  // motion not yet made into whole degrees
     int32_t moveHundredths = 0;  // and units
     MouseAmounts amounts;        // of the latest word that has the mouse bit
@@ -51,8 +51,10 @@ uint32_t ReadCommands();
 uint32_t ReadMenuCommands();
 // The amounts of the latest word with the mouse bit, taken once.
 MouseAmounts TakeMouseAmounts();
-// Whether the mouse steers now: captured (hidden and held in the window)
-// while it does, free otherwise; motion while free is dropped.
+// Whether the mouse steers now (a played level): captured (hidden and held
+// in the window) while it does, unless the mouse is off, free otherwise.
+// The machine drops the motion of a free mouse; a controller's right stick
+// steers whether the mouse is on or off.
 void SteerByMouse(bool on);
 // True exactly once per press, when the key has come up.
 bool KeyReleased(int key);

@@ -52,17 +52,27 @@ quit_game
 cleanup "$game" $pid
 trap - EXIT
 
-# top_pixel: the colour at the middle of the screen's top row of pixels
-# but three, where the border of a 960 x 720 picture lies.
-top_pixel() { import -window root -crop 1x1+512+3 txt:- | sed -n '2s/^[^(]*(\([0-9,]*\)).*/\1/p'; }
+# pixel X Y: the screen's colour there ("R,G,B").
+pixel() { import -window root -crop "1x1+$1+$2" txt:- | sed -n '2s/^[^(]*(\([0-9,]*\)).*/\1/p'; }
 
+# wait_title: until the middle of the screen shows the title (20 stretched seconds).
+wait_title() {
+  local i
+  for ((i = 0; i < 40 * slow; i++)); do
+    [ "$(pixel 512 384)" != "0,0,0" ] && return 0
+    sleep 0.5
+  done
+  fail "no title on the screen"
+}
+
+# Three rows from the top, in the middle: the border of a 960 x 720 picture.
 for scale in 1 0; do
   start_game "$1" "[Zt]\nInstall=12\nVideo=0\nWin=32\nScale=$scale\n"
   focus_game
-  nap 1
-  pixel=$(top_pixel)
-  if [ "$scale" = 1 ]; then [ "$pixel" = "0,0,0" ] || fail "no border with Scale=1: $pixel"
-  else [ -n "$pixel" ] && [ "$pixel" != "0,0,0" ] || fail "a border with Scale=0: $pixel"; fi
+  wait_title
+  top=$(pixel 512 3)
+  if [ "$scale" = 1 ]; then [ "$top" = "0,0,0" ] || fail "no border with Scale=1: $top"
+  else [ -n "$top" ] && [ "$top" != "0,0,0" ] || fail "a border with Scale=0: $top"; fi
   quit_game
   cleanup "$game" $pid
   trap - EXIT

@@ -116,8 +116,10 @@ TEST_F(SdlGamepadTest, ButtonsTriggersAndSticksGiveTheirCommands) {
 }
 
 // The right stick pushed sideways moves as the mouse would: the player
-// turns by the mouse's amounts, further the longer and harder it is pushed.
+// turns by the mouse's amounts, further the longer and harder it is pushed;
+// also with the mouse itself turned off.
 TEST_F(SdlGamepadTest, TheRightStickTurnsThroughTheMousesPath) {
+    input.mouseOn = false;
     SteerByMouse(true);
     int32_t dx = 0, dy = 0;
     machine->takeMouseMotion(dx, dy);

@@ -39,9 +39,10 @@ public:
         mouseX_ += dx;
         mouseY_ += dy;
     }
+    // As on the real machine, a mouse that is not captured moves nothing.
     void takeMouseMotion(int32_t& dx, int32_t& dy) override {
-        dx = mouseX_;
-        dy = mouseY_;
+        dx = mouseCaptured ? mouseX_ : 0;
+        dy = mouseCaptured ? mouseY_ : 0;
         mouseX_ = mouseY_ = 0;
     }
     void captureMouse(bool on) override { mouseCaptured = on; }
