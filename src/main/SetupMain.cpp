@@ -2,6 +2,6 @@
 // program's own folder.
 
 #include "setup/FormSetup.h"
-#include "setup/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
-int main() { return setup::RunFormSetup(setup::RunningProgramFolder()); }
+int main() { return setup::RunFormSetup(platform::RunningProgramFolder()); }

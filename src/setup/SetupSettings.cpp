@@ -14,7 +14,6 @@ namespace {
 
 const char kSection[] = "Zt";
 const char kKeysSection[] = "Keys";
-constexpr size_t kLongestLine = 256;
 
 constexpr int32_t kDefaultVideoMode = 3;  // 640x480
 constexpr int32_t kDefaultQuality = 0;    // high quality
@@ -34,21 +33,6 @@ std::string FileToWriteIn(const GameFolders& folders, const std::string& program
     if (folders.installed) return folders.settings;
     const std::string path = SettingsBeside(programFolder);
     return platform::FileExists(path) ? path : programFolder + "data\\Zt.ini";
-}
-
-// The [Keys] lines; a missing line or one naming no key keeps the
-// command's keys.
-KeyBindings ReadKeys(const std::string& path) {
-    KeyBindings keys = DefaultBindings();
-    for (int32_t i = 0; i < BoundCount; ++i) {
-        const Bound command = static_cast<Bound>(i);
-        const std::string absent = "\n";  // no value a line can have
-        const std::string value = platform::GetProfileString(kKeysSection, BoundName(command), absent, kLongestLine, path);
-        std::string unknown;
-        if (value == absent) continue;
-        if (const std::optional<std::vector<int>> parsed = ParseKeyList(value, unknown)) keys[command] = *parsed;
-    }
-    return keys;
 }
 
 bool WriteChangedKeys(const std::string& path, const KeyBindings& keys, const KeyBindings& asRead) {
@@ -91,7 +75,7 @@ SetupSettings ReadSettings(const std::string& programFolder) {
     settings.windowed = ini.readBool(kSection, "Windowed", false);
     settings.mouse = ini.readBool(kSection, "Mouse", true);
     settings.mouseSpeed = std::clamp(ini.readInteger(kSection, "MouseSpeed", 10), kSlowestMouse, kFastestMouse);
-    settings.keys = ReadKeys(path);
+    settings.keys = ReadKeyBindings(path);
     return settings;
 }
 

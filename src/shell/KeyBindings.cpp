@@ -5,7 +5,6 @@
 #include "platform/KeyNames.h"
 #include "platform/Keys.h"
 #include "platform/Profile.h"
-#include "startup/Messages.h"
 
 namespace {
 
@@ -85,7 +84,7 @@ KeyBindings WithoutMouseButtons(KeyBindings bindings) {
     return bindings;
 }
 
-KeyBindings ReadKeyBindings(const std::string& settingsPath) {
+KeyBindings ReadKeyBindings(const std::string& settingsPath, const RefusedKeyLine& refused) {
     KeyBindings bindings = DefaultBindings();
     for (int32_t i = 0; i < BoundCount; ++i) {
         const Bound command = static_cast<Bound>(i);
@@ -95,9 +94,8 @@ KeyBindings ReadKeyBindings(const std::string& settingsPath) {
         std::string unknown;
         if (const std::optional<std::vector<int>> keys = ParseKeyList(value, unknown))
             bindings[command] = *keys;
-        else
-            LogError("[Keys] %s=%s: no key is called \"%s\"; the command keeps its keys", BoundName(command),
-                     value.c_str(), unknown.c_str());
+        else if (refused)
+            refused(command, value, unknown);
     }
     return bindings;
 }

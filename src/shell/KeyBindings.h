@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ std::vector<int> WithKeyboardKey(const std::vector<int>& keys, int key);
 // The bindings without the mouse's buttons (the mouse turned off).
 KeyBindings WithoutMouseButtons(KeyBindings bindings);
 
+// What to do with a line that names a key that does not exist: its
+// command, its value and the name.
+using RefusedKeyLine = std::function<void(Bound command, const std::string& value, const std::string& unknown)>;
+
 // The bindings of the settings file: a line that names a key that does not
-// exist keeps the command's default, with a line in the error log.
-KeyBindings ReadKeyBindings(const std::string& settingsPath);
+// exist keeps the command's default, and is handed to `refused` if given.
+KeyBindings ReadKeyBindings(const std::string& settingsPath, const RefusedKeyLine& refused = {});

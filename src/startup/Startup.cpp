@@ -40,7 +40,10 @@ void MakeFolders() {
 // The player's keys and mouse, for the input (after the folders: a bad
 // [Keys] line is logged).
 void TakeControls() {
-    input.bindings = ReadKeyBindings(config.settingsPath);
+    input.bindings = ReadKeyBindings(config.settingsPath, [](Bound command, const std::string& value, const std::string& unknown) {
+        LogError("[Keys] %s=%s: no key is called \"%s\"; the command keeps its keys", BoundName(command), value.c_str(),
+                 unknown.c_str());
+    });
     if (!config.mouse) input.bindings = WithoutMouseButtons(input.bindings);
     input.mouseOn = config.mouse;
     input.mouseSpeed = config.mouseSpeed;

@@ -13,7 +13,6 @@
 
 namespace {
 
-using zttest::ReadFile;
 using zttest::WriteFile;
 
 TEST(KeyListTest, NamesCommasAndBlanks) {
@@ -64,11 +63,13 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         settings = folder.path() / "Zt.ini";
-        config.errorLogPath = (folder.path() / "ERROR.TXT").string();
     }
     void bind(const std::string& keysSection) {
         WriteFile(settings, "[Zt]\nInstall=12\n[Keys]\n" + keysSection);
-        input.bindings = ReadKeyBindings(settings.string());
+        refused.clear();
+        input.bindings = ReadKeyBindings(settings.string(), [this](Bound command, const std::string& value, const std::string& unknown) {
+            refused.push_back(std::string(BoundName(command)) + "=" + value + ": " + unknown);
+        });
     }
     void processQueue() {
         platform::Message message;
@@ -77,6 +78,7 @@ protected:
     }
     zttest::TempDir folder;
     std::filesystem::path settings;
+    std::vector<std::string> refused;  // the lines naming a key that does not exist
 };
 
 TEST_F(KeyBindingsTest, MissingLinesKeepTodaysKeysAndALineReplacesThem) {
@@ -86,16 +88,14 @@ TEST_F(KeyBindingsTest, MissingLinesKeepTodaysKeysAndALineReplacesThem) {
     EXPECT_EQ(input.bindings[Bound::Fire], (std::vector<int>{vk::Space, vk::MouseLeft}));
     for (const Bound kept : {Bound::Back, Bound::Use, Bound::Strafe, Bound::Map, Bound::FullScreen})
         EXPECT_EQ(input.bindings[kept], defaults[kept]) << BoundName(kept);
-    EXPECT_FALSE(std::filesystem::exists(config.errorLogPath));
+    EXPECT_TRUE(refused.empty());
 }
 
-TEST_F(KeyBindingsTest, AnUnknownNameKeepsTheDefaultAndIsLogged) {
+TEST_F(KeyBindingsTest, AnUnknownNameKeepsTheDefaultAndIsReported) {
     bind("Forward=Up,Sideways\nback=S\n");
     EXPECT_EQ(input.bindings[Bound::Forward], DefaultBindings()[Bound::Forward]);
     EXPECT_EQ(input.bindings[Bound::Back], std::vector<int>{'S'});  // names compare without letter case
-    const std::string log = ReadFile(config.errorLogPath);
-    EXPECT_NE(log.find("Forward=Up,Sideways"), std::string::npos) << log;
-    EXPECT_NE(log.find("\"Sideways\""), std::string::npos) << log;
+    EXPECT_EQ(refused, std::vector<std::string>{"Forward=Up,Sideways: Sideways"});
 }
 
 TEST_F(KeyBindingsTest, AnEmptyLineUnbindsTheCommand) {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "main/headless/DemoRunner.h"
-#include "main/headless/HeadlessGame.h"
 #include "main/headless/Subcommands.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -38,7 +38,7 @@ std::string Parse(const Arguments& arguments, bool pixelFormat, DemoRunOptions& 
         else return "bad option " + name + " " + value;
     }
     if (options.demo == 0) return "--demo is needed";
-    if (options.root.empty()) options.root = OwnFolder();
+    if (options.root.empty()) options.root = platform::RunningProgramFolder();  // an installed one runs the installed game
     return {};
 }
 

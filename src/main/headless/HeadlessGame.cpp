@@ -59,12 +59,6 @@ std::string WithSeparator(std::string root) {
 
 }  // namespace
 
-std::string OwnFolder() {
-    const std::string program = platform::RunningProgramPath();
-    const size_t slash = program.find_last_of('/');
-    return slash == std::string::npos ? "./" : program.substr(0, slash + 1);
-}
-
 std::optional<std::string> RunGameIn(platform::HeadlessPlatform& machine, const std::string& root,
                                      std::optional<int32_t> video, int32_t fps,
                                      std::function<void(platform::HeadlessPlatform&)> idle) {

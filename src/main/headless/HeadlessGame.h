@@ -19,10 +19,6 @@ namespace platform {
 class HeadlessPlatform;
 }
 
-// The folder zt-headless itself is in: the game it runs when given no root
-// (an installed zt-headless runs the installed game).
-std::string OwnFolder();
-
 // The game's folders and library settings, with ROOT as the program folder
 // (the folders an installed game's program folder maps to for one).
 void ConfigureFor(std::string root);

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "main/headless/HeadlessGame.h"
 #include "main/headless/PlayRunner.h"
 #include "main/headless/Subcommands.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -48,7 +48,7 @@ std::string ParsePlayOptions(const Arguments& arguments, PlayOptions& options) {
         else return "bad option " + name + " " + value;
     }
     if (scriptPath.empty()) return "--script is needed";
-    if (options.root.empty()) options.root = OwnFolder();
+    if (options.root.empty()) options.root = platform::RunningProgramFolder();  // an installed one runs the installed game
     std::string text;
     if (!ReadText(scriptPath, text)) return "cannot read " + scriptPath;
     std::string error;

@@ -1,8 +1,8 @@
-#include "setup/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include "platform/Paths.h"
 
-namespace setup {
+namespace platform {
 
 std::string ProgramFolderOf(const std::string& programPath) {
     size_t slash = programPath.find_last_of('/');
@@ -15,4 +15,4 @@ std::string RunningProgramFolder() {
     return program.empty() ? "./" : ProgramFolderOf(program);
 }
 
-}  // namespace setup
+}  // namespace platform

@@ -1,10 +1,10 @@
 #pragma once
-// The setup program's own folder: the settings file lies in its "data"
-// folder, as it does beside the game.
+// A running program's own folder: where the setup dialog and zt-headless
+// find the game they belong to.
 
 #include <string>
 
-namespace setup {
+namespace platform {
 
 // The directory part of a program's full path, with its trailing separator.
 std::string ProgramFolderOf(const std::string& programPath);
@@ -13,4 +13,4 @@ std::string ProgramFolderOf(const std::string& programPath);
 // executable; "./" when that cannot be read.
 std::string RunningProgramFolder();
 
-}  // namespace setup
+}  // namespace platform
