@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/FloorFill.h"
 #include "graphics/DepthBuffer.h"
 #include "graphics/FrameBufferView.h"
 #include "graphics/GraphicsState.h"
@@ -41,22 +42,16 @@ struct Screen {
         bitmap = std::make_unique<ScreenBitmap>(DisplaySetMode(Width, Height, 16));
         bitmap->setClip(0, 0, Width, Height);
         DisplayLock();
-        wall = Filled(256, 0);
-        floor = Filled(128, 0);
-        keyed = Filled(64, 8);
-        glass = Filled(64, 1);
+        wall = bench::FilledTexture(256, 0);
+        floor = bench::FilledTexture(128, 0);
+        keyed = bench::FilledTexture(64, 8);
+        glass = bench::FilledTexture(64, 1);
         graphics.floorView = FloorProjection{(32 * 128 * 8192) >> 2, Height / 2, Width / 2};
     }
     ~Screen() {
         for (Sprite* s : {wall, floor, keyed, glass}) freeSprite(s);
         bitmap.reset();
         DisplayUnlock();
-    }
-    // A square texture with every fourth texel transparent.
-    static Sprite* Filled(int16_t size, uint16_t flags) {
-        Sprite* s = createSprite(size, size, flags);
-        for (int i = 0; i < size * size; ++i) s->pixels[i] = static_cast<uint16_t>(i % 4 == 0 ? 0 : 0x1000 + i);
-        return s;
     }
 };
 
@@ -131,26 +126,13 @@ void BM_Sprite(benchmark::State& state) {
         [&] { screen.bitmap->fillPolygonLit(v, sprite, nullptr, 4); });
 }
 
-// The pixels a drawing paints, counted on a frame of a colour no texel has.
-template <typename Draw>
-int64_t PaintedPixels(Draw&& draw) {
-    for (int y = 0; y < Height; ++y) std::fill_n(FrameBufferView.rows[y], Width, uint16_t{0xFFFF});
-    draw();
-    int64_t painted = 0;
-    for (int y = 0; y < Height; ++y) painted += Width - std::count(FrameBufferView.rows[y], FrameBufferView.rows[y] + Width, 0xFFFF);
-    return painted;
-}
-
 // A floor from the horizon to the bottom row, fully lit, as wide as the
-// view in every row. Its sides narrow towards the eye: the fill's screen x
-// is 32-bit, and the near rows of sides as far out as the far ones would
-// overflow it and leave rows unpainted.
+// view in every row (see FloorFill.h).
 void BM_Floor(benchmark::State& state) {
     Screen screen(state.range(0) != 0);
-    light.LightEdge = 30000;
-    const PolygonVertex v[4] = {{-38000, 128, 30000}, {38000, 128, 30000}, {200, 128, 100}, {-200, 128, 100}};
-    const auto draw = [&] { screen.bitmap->fillPolygonPerspective(v, screen.floor, nullptr, 4); };
-    Measure(state, PaintedPixels(draw), draw);
+    light.LightEdge = bench::FloorFarDepth;
+    const auto draw = [&] { screen.bitmap->fillPolygonPerspective(bench::FloorQuad, screen.floor, nullptr, 4); };
+    Measure(state, bench::PaintedPixels(Width, Height, draw), draw);
 }
 
 }  // namespace

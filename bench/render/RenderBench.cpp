@@ -2,11 +2,16 @@
 // at twelve places spread over the level's open cells, the time of
 // RenderView and of FinishView per frame (mean and 95th percentile), the
 // frames per second, and a whole frame against a memset of the frame. The
-// figures are those of the best of three passes over the path.
+// figures are those of the best of three passes over the path. Then
+//   overdraw=  the pixels the view's faces wrote over the pixels of the view
+//              (keyed and translucent pictures aside);
+//   perfill=   the frame's time over that of filling the view's pixels with
+//              the floor fill (fully lit, 128 texels wide), timed in the
+//              same run.
 //
 //   bench_render [ROOT [WIDTHxHEIGHT]]
 // ROOT defaults to the build's bin folder; a size measures that size only
-// (a short run for a profiler).
+// (a short run for a profiler; any size the game has).
 
 #include <algorithm>
 #include <chrono>
@@ -17,7 +22,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/FloorFill.h"
+#include "graphics/Bitmap.h"
+#include "graphics/PixelCount.h"
 #include "graphics/FrameBufferView.h"
+#include "graphics/GraphicsState.h"
 #include "main/headless/HeadlessGame.h"
 #include "objects/GameObject.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -25,6 +34,7 @@
 #include "render/RenderView.h"
 #include "shell/Display.h"
 #include "startup/Messages.h"
+#include "world/LightTables.h"
 
 namespace {
 
@@ -39,8 +49,10 @@ constexpr int TimedPasses = 3;
 struct Size {
     int32_t width, height;
 };
-constexpr Size Sizes[] = {{320, 200}, {640, 480}, {1024, 768}};
-constexpr const char* Levels[] = {"TEST", "LEVEL1"};
+constexpr Size Sizes[] = {{640, 480}, {1024, 768}};
+constexpr Size OtherSizes[] = {{320, 200}, {320, 240}, {640, 400}, {800, 600}};
+constexpr const char* Levels[] = {"TEST", "LEVEL1", "LEVEL2", "LEVEL3", "LEVEL4", "LEVEL5"};
+constexpr int FloorDraws = 20;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -89,14 +101,17 @@ double MemsetMilliseconds() {
     return best;
 }
 
-// The times of one pass over the camera path.
+// The times of one pass over the camera path, and the pixels its frames
+// wrote.
 struct Pass {
     std::vector<double> prepare, draw, whole;
+    int64_t written = 0;
 };
 
 Pass RunPath(LevelView& view, const std::vector<int32_t>& places) {
     World& world = view.world();
     Pass pass;
+    const int64_t writtenBefore = pixelsWritten;
     for (int32_t cell : places) {
         const int32_t side = world.cellSide;
         const int32_t x = (cell % world.width) * side + side / 2, z = (cell / world.width) * side + side / 2;
@@ -115,7 +130,42 @@ Pass RunPath(LevelView& view, const std::vector<int32_t>& places) {
             pass.whole.push_back(Milliseconds(t2 - t0));
         }
     }
+    pass.written = pixelsWritten - writtenBefore;
     return pass;
+}
+
+// The pixels of the view window.
+double ViewPixels() {
+    const ViewWindow& w = render.view.window;
+    return static_cast<double>(w.right - w.left + 1) * static_cast<double>(w.bottom - w.top + 1);
+}
+
+// The pixels written per frame over the pixels of the view.
+double Overdraw(const Pass& pass) {
+    return static_cast<double>(pass.written) / (ViewPixels() * static_cast<double>(pass.whole.size()));
+}
+
+// The floor fill's ns per pixel painted (FloorFill.h) at the frame's size and
+// the view's projection: the best of several batches, as for the memset.
+double FloorNanoseconds() {
+    Sprite* texture = bench::FilledTexture(128, 0);
+    const int32_t lightEdge = light.LightEdge;
+    light.LightEdge = bench::FloorFarDepth;
+    Bitmap& screen = *screenBitmap;
+    screen.setClip(0, 0, screen.width, screen.height);
+    DisplayLock();
+    const auto draw = [&] { screen.fillPolygonPerspective(bench::FloorQuad, texture, nullptr, 4); };
+    const int64_t painted = bench::PaintedPixels(screen.width, screen.height, draw);
+    double best = 1e9;
+    for (int batch = 0; batch < MemsetBatches; ++batch) {
+        const auto start = Clock::now();
+        for (int run = 0; run < FloorDraws; ++run) draw();
+        best = std::min(best, Milliseconds(Clock::now() - start) * 1e6 / FloorDraws);
+    }
+    DisplayUnlock();
+    light.LightEdge = lightEdge;
+    freeSprite(texture);
+    return best / static_cast<double>(std::max<int64_t>(painted, 1));
 }
 
 // One pass warms the caches; of the timed passes the one with the lowest
@@ -135,10 +185,24 @@ void Measure(const char* level, Size size) {
         bestMean = mean;
     }
     const double memsetMs = MemsetMilliseconds();
+    const double floorNs = FloorNanoseconds();
     const std::vector<double>& whole = best.whole;
     const Figures r = Summary(best.prepare), f = Summary(best.draw), w = Summary(whole);
-    std::printf("%-7s %4dx%-4d %6zu  %7.3f %7.3f   %7.3f %7.3f   %8.1f   %7.4f  %7.1f\n", level, size.width,
-                size.height, whole.size(), r.mean, r.p95, f.mean, f.p95, 1000.0 / w.mean, memsetMs, w.mean / memsetMs);
+    std::printf("%-7s %4dx%-4d %6zu  %7.3f %7.3f   %7.3f %7.3f   %8.1f   %7.4f  %7.1f   %6.3f  overdraw=%.3f "
+                "perfill=%.2f\n",
+                level, size.width, size.height, whole.size(), r.mean, r.p95, f.mean, f.p95, 1000.0 / w.mean, memsetMs,
+                w.mean / memsetMs, floorNs, Overdraw(best), w.mean * 1e6 / (ViewPixels() * floorNs));
+}
+
+// The size the second argument names, or none.
+std::vector<Size> SizesAsked(const std::string& name) {
+    std::vector<Size> all(std::begin(Sizes), std::end(Sizes));
+    all.insert(all.end(), std::begin(OtherSizes), std::end(OtherSizes));
+    if (name.empty()) return {std::begin(Sizes), std::end(Sizes)};
+    std::vector<Size> asked;
+    for (const Size size : all)
+        if (name == std::to_string(size.width) + "x" + std::to_string(size.height)) asked.push_back(size);
+    return asked;
 }
 
 }  // namespace
@@ -146,16 +210,13 @@ void Measure(const char* level, Size size) {
 int main(int argc, char** argv) {
     platform::Install(std::make_unique<platform::HeadlessPlatform>());
     ConfigureFor(argc > 1 ? argv[1] : ZT_GAME_ROOT);
-    std::printf("%-7s %-9s %6s  %-15s   %-15s   %8s   %7s  %7s\n", "level", "size", "frames", "RenderView ms",
-                "FinishView ms", "", "memset", "frame /");
-    std::printf("%-7s %-9s %6s  %7s %7s   %7s %7s   %8s   %7s  %7s\n", "", "", "", "mean", "p95", "mean", "p95", "fps",
-                "ms", "memset");
-    const std::string only = argc > 2 ? argv[2] : "";
+    std::printf("%-7s %-9s %6s  %-15s   %-15s   %8s   %7s  %7s   %6s\n", "level", "size", "frames", "RenderView ms",
+                "FinishView ms", "", "memset", "frame /", "floor");
+    std::printf("%-7s %-9s %6s  %7s %7s   %7s %7s   %8s   %7s  %7s   %6s\n", "", "", "", "mean", "p95", "mean", "p95",
+                "fps", "ms", "memset", "ns/px");
     try {
-        for (const Size size : Sizes) {
-            if (!only.empty() && only != std::to_string(size.width) + "x" + std::to_string(size.height)) continue;
+        for (const Size size : SizesAsked(argc > 2 ? argv[2] : ""))
             for (const char* level : Levels) Measure(level, size);
-        }
     } catch (const GameError& error) {
         std::fprintf(stderr, "%s\n", Trimmed(error.text).c_str());
         return 1;

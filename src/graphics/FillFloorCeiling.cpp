@@ -14,6 +14,7 @@
 #include "graphics/GraphicsState.h"
 #include "graphics/HeldDepths.h"
 #include "graphics/LightLevel.h"
+#include "graphics/PixelCount.h"
 #include "graphics/PixelFormat.h"
 #include "graphics/ScreenBitmap.h"
 #include "graphics/TextureEffect.h"
@@ -107,13 +108,19 @@ DepthRun DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, const E
         v += static_cast<uint32_t>(clip.x0 - xl) * dv;
         xl = clip.x0;
     }
+    // Untextured rows set only their depths; fully lit rows include their
+    // right end.
     uint16_t* pixel = FramePixel(xl, y);
-    if (level == 0)
+    if (level == 0) {
         std::fill(pixel, pixel + (xr - xl), uint16_t{0});
-    else if (t.bits != 0 && level == 32)  // fully lit rows include their right end
+        pixelsWritten += xr - xl;
+    } else if (t.bits != 0 && level == 32) {
         TextureRow<Layout, true>(t, pixel, xr - xl + 1, u, v, du, dv, 32);
-    else if (t.bits != 0)
+        pixelsWritten += xr - xl + 1;
+    } else if (t.bits != 0) {
         TextureRow<Layout, false>(t, pixel, xr - xl, u, v, du, dv, static_cast<uint32_t>(level));
+        pixelsWritten += xr - xl;
+    }
     return DepthRun{y / 2, xl, xr + 1, static_cast<uint16_t>(right.depth[i])};
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "graphics/FillTarget.h"
+#include "graphics/PixelCount.h"
 #include "graphics/WideTexels.h"
 
 // Every function here runs only when WideVectors() is true.
@@ -31,6 +32,7 @@ struct Window {
     int32_t top = 0;
     int32_t bottom = 0;
     int32_t lanesUsed = 0;  // one past the last lane with a column
+    int32_t pixels = 0;     // how many the lanes paint together
 };
 
 // Fills the window from spans[0] on with the spans that fall in it;
@@ -53,6 +55,7 @@ int32_t TakeSpans(Window& w, const LitTexture& t, const LitSpan* spans, int32_t 
         w.column[lane] = static_cast<int32_t>(s.column - t.texels);
         w.dv[lane] = s.dv;
         if (w.first[lane] < w.end[lane]) {
+            w.pixels += w.end[lane] - w.first[lane];
             w.top = std::min<int32_t>(w.top, w.first[lane]);
             w.bottom = std::max<int32_t>(w.bottom, w.end[lane]);
         }
@@ -124,6 +127,7 @@ int32_t PaintOpaqueRunWide(const LitTexture& t, const LitSpan* spans, int32_t co
         const int32_t taken = TakeSpans(w, t, spans + painted, count - painted, lastColumn);
         if (taken == 0) break;
         PaintWindow<Layout>(t, w);
+        pixelsWritten += w.pixels;
         painted += taken;
     }
     return painted;

@@ -4,11 +4,13 @@
 // square textures go sixteen columns to a row instead: OpaqueRunWide.h).
 // Their depths are OpaqueDepths' work.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "graphics/ColumnRun.h"
 #include "graphics/FillTarget.h"
+#include "graphics/PixelCount.h"
 #include "graphics/LitSpan.h"
 #include "graphics/OpaqueRunWide.h"
 #include "graphics/StridedSteps.h"
@@ -47,6 +49,7 @@ template <typename Layout, int Bits>
 void OpaqueBands(const LitTexture& t, const LitSpan* spans, int32_t count, ptrdiff_t pitch) {
     PaintInBands(spans, count, [&](const LitSpan& s, int32_t from, int32_t to) {
         const RowRange rows = RowsIn(s, from, to);
+        pixelsWritten += std::max(rows.end - rows.first, 0);
         if (s.level == 0)
             PaintRows(s, rows, pitch, [](uint16_t* pixel, uint32_t) { *pixel = 0; });
         else if (s.level == 32)
