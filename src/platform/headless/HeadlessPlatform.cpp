@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/PixelFill.h"
+
 namespace platform {
 
 HeadlessPlatform::HeadlessPlatform() = default;
@@ -69,7 +71,7 @@ int32_t HeadlessPlatform::unlockBackBuffer() {
 int32_t HeadlessPlatform::colourFill(uint16_t colour) {
     if (!surfaces_) return SurfaceFailed;
     if (backLost_) return SurfaceLost;
-    std::fill(back_.begin(), back_.end(), colour);
+    FillPixels(back_, colour);
     return SurfaceOk;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/Keys.h"
 #include "platform/Paths.h"
+#include "platform/PixelFill.h"
 #include "platform/WindowFit.h"
 #include "platform/sdl/SdlKeys.h"
 
@@ -255,7 +256,7 @@ int32_t SdlPlatform::unlockBackBuffer() { return back_.empty() ? SurfaceFailed :
 
 int32_t SdlPlatform::colourFill(uint16_t colour) {
     if (back_.empty()) return SurfaceFailed;
-    std::fill(back_.begin(), back_.end(), colour);
+    FillPixels(back_, colour);
     return SurfaceOk;
 }
 
