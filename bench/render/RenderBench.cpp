@@ -2,12 +2,13 @@
 // at twelve places spread over the level's open cells, the time of
 // RenderView and of FinishView per frame (mean and 95th percentile), the
 // frames per second, and a whole frame against a memset of the frame. The
-// figures are those of the best of three passes over the path. Then
+// figures are those of the best of five passes over the path. Then
 //   overdraw=  the pixels the view's faces wrote over the pixels of the view
 //              (keyed and translucent pictures aside);
 //   perfill=   the frame's time over that of filling the view's pixels with
-//              the floor fill (fully lit, 128 texels wide), timed in the
-//              same run.
+//              the floor fill (fully lit, 128 texels wide, ns per pixel in
+//              the "floor" column) timed right after each pass: the lowest
+//              of the passes' ratios, as the machine's speed changes.
 //
 //   bench_render [ROOT [WIDTHxHEIGHT]]
 // ROOT defaults to the build's bin folder; a size measures that size only
@@ -44,7 +45,7 @@ constexpr int PlacesPerLevel = 12;
 constexpr int HeadingStep = 10;
 constexpr int MemsetBatches = 20;
 constexpr int MemsetRuns = 50;
-constexpr int TimedPasses = 3;
+constexpr int TimedPasses = 5;
 
 struct Size {
     int32_t width, height;
@@ -176,22 +177,23 @@ void Measure(const char* level, Size size) {
     const std::vector<int32_t> places = Places(view.world());
     RunPath(view, places);
     Pass best;
-    double bestMean = 0;
+    double bestMean = 0, perFill = 1e9, floorNs = 0;
     for (int pass = 0; pass < TimedPasses; ++pass) {
         Pass timed = RunPath(view, places);
         const double mean = Summary(timed.whole).mean;
+        const double floor = FloorNanoseconds(), ratio = mean * 1e6 / (ViewPixels() * floor);
+        if (ratio < perFill) perFill = ratio, floorNs = floor;
         if (pass > 0 && mean >= bestMean) continue;
         best = std::move(timed);
         bestMean = mean;
     }
     const double memsetMs = MemsetMilliseconds();
-    const double floorNs = FloorNanoseconds();
     const std::vector<double>& whole = best.whole;
     const Figures r = Summary(best.prepare), f = Summary(best.draw), w = Summary(whole);
     std::printf("%-7s %4dx%-4d %6zu  %7.3f %7.3f   %7.3f %7.3f   %8.1f   %7.4f  %7.1f   %6.3f  overdraw=%.3f "
                 "perfill=%.2f\n",
                 level, size.width, size.height, whole.size(), r.mean, r.p95, f.mean, f.p95, 1000.0 / w.mean, memsetMs,
-                w.mean / memsetMs, floorNs, Overdraw(best), w.mean * 1e6 / (ViewPixels() * floorNs));
+                w.mean / memsetMs, floorNs, Overdraw(best), perFill);
 }
 
 // The size the second argument names, or none.
