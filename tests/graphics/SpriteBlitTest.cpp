@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "GraphicsTestSupport.h"
+#include "graphics/ColourOps.h"
+#include "graphics/LightLevel.h"
 
 namespace {
 
@@ -135,6 +137,33 @@ TEST_F(SpriteBlitTest, DrawSpriteCopiesThroughTheTableFill) {
     EXPECT_EQ(Pixel(100 + 15, 100), 0x106);
     EXPECT_EQ(Pixel(100 + 8, 100 + 2), 0x103);
     EXPECT_EQ(Pixel(100 + 8, 100 + 3), 0x103 + 16);
+}
+
+TEST_F(SpriteBlitTest, DrawSpriteInEachModeOverMoreColumnsThanARun) {
+    // 40 columns: a run of 32 drawn a row at a time, then one of 8.
+    struct Case {
+        uint16_t flags;
+        const char* mode;
+    };
+    const uint32_t level = static_cast<uint32_t>(32 - LightTableRow(0));
+    for (const Case c : {Case{8, "keyed"}, Case{1, "translucent"}, Case{0, "shaded"}}) {
+        SCOPED_TRACE(c.mode);
+        Paint(0xAAAA);
+        auto sprite = MakeSprite(40, 6, c.flags, [](int x, int y) {
+            return static_cast<uint16_t>(x % 5 == 1 ? 0 : 0x821 * (x + 1) + 0x40 * y);
+        });
+        screen->drawSprite(3, 7, sprite.get(), 0, 0);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const uint16_t texel = static_cast<uint16_t>(x % 5 == 1 ? 0 : 0x821 * (x + 1) + 0x40 * y);
+                uint16_t expected = 0xAAAA;
+                if (y < 5 && texel != 0)
+                    expected = c.flags == 8 ? texel
+                               : c.flags == 1 ? Blend<Layout565>(texel, 0xAAAA)
+                                              : Scale<Layout565>(texel, level);
+                ASSERT_EQ(Pixel(3 + x, 7 + y), expected) << x << "," << y;
+            }
+    }
 }
 
 TEST_F(SpriteBlitTest, DrawSpriteAtTheClipsRightEdgeDrawsNothing) {
