@@ -5,10 +5,11 @@
 // figures are those of the best of five passes over the path. Then
 //   overdraw=  the pixels the view's faces wrote over the pixels of the view
 //              (keyed and translucent pictures aside);
-//   perfill=   the frame's time over that of filling the view's pixels with
+//   perfill=   the frames' time over that of filling the view's pixels with
 //              the floor fill (fully lit, 128 texels wide, ns per pixel in
-//              the "floor" column) timed right after each pass: the lowest
-//              of the passes' ratios, as the machine's speed changes.
+//              the "floor" column), timed right after each frame (the
+//              machine's speed changes from moment to moment): the median
+//              of the passes.
 //
 //   bench_render [ROOT [WIDTHxHEIGHT]]
 // ROOT defaults to the build's bin folder; a size measures that size only
@@ -53,7 +54,6 @@ struct Size {
 constexpr Size Sizes[] = {{640, 480}, {1024, 768}};
 constexpr Size OtherSizes[] = {{320, 200}, {320, 240}, {640, 400}, {800, 600}};
 constexpr const char* Levels[] = {"TEST", "LEVEL1", "LEVEL2", "LEVEL3", "LEVEL4", "LEVEL5"};
-constexpr int FloorDraws = 20;
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -102,17 +102,51 @@ double MemsetMilliseconds() {
     return best;
 }
 
-// The times of one pass over the camera path, and the pixels its frames
-// wrote.
+// The floor fill (FloorFill.h) at the frame's size and the view's
+// projection, fully lit, drawn over a frame just drawn and timed beside it,
+// so that both meet the machine in the same moment.
+class FloorFill {
+public:
+    FloorFill() : texture_(bench::FilledTexture(128, 0)) {}
+    ~FloorFill() { freeSprite(texture_); }
+    FloorFill(const FloorFill&) = delete;
+    FloorFill& operator=(const FloorFill&) = delete;
+
+    // Milliseconds of one fill of the locked frame.
+    double timed() {
+        const auto start = Clock::now();
+        draw();
+        return Milliseconds(Clock::now() - start);
+    }
+    // The pixels one fill paints (counted once, on the locked frame).
+    int64_t painted() {
+        if (painted_ == 0) painted_ = std::max<int64_t>(bench::PaintedPixels(screenBitmap->width, screenBitmap->height, [&] { draw(); }), 1);
+        return painted_;
+    }
+
+private:
+    void draw() {
+        const int32_t lightEdge = light.LightEdge;
+        light.LightEdge = bench::FloorFarDepth;
+        screenBitmap->setClip(0, 0, screenBitmap->width, screenBitmap->height);
+        screenBitmap->fillPolygonPerspective(bench::FloorQuad, texture_, nullptr, 4);
+        light.LightEdge = lightEdge;
+    }
+
+    Sprite* texture_;
+    int64_t painted_ = 0;
+};
+
+// The times of one pass over the camera path (with the floor fill's after
+// each frame), and the pixels its frames wrote.
 struct Pass {
-    std::vector<double> prepare, draw, whole;
+    std::vector<double> prepare, draw, whole, floor;
     int64_t written = 0;
 };
 
-Pass RunPath(LevelView& view, const std::vector<int32_t>& places) {
+Pass RunPath(LevelView& view, const std::vector<int32_t>& places, FloorFill& fill) {
     World& world = view.world();
     Pass pass;
-    const int64_t writtenBefore = pixelsWritten;
     for (int32_t cell : places) {
         const int32_t side = world.cellSide;
         const int32_t x = (cell % world.width) * side + side / 2, z = (cell / world.width) * side + side / 2;
@@ -120,18 +154,20 @@ Pass RunPath(LevelView& view, const std::vector<int32_t>& places) {
             const Placement camera = view.placeCamera(x, z, heading);
             DisplayClear(0);
             DisplayLock();
+            const int64_t writtenBefore = pixelsWritten;
             const auto t0 = Clock::now();
             RenderView(world, camera, render.viewRecord);
             const auto t1 = Clock::now();
             FinishView(world, 0);
             const auto t2 = Clock::now();
+            pass.written += pixelsWritten - writtenBefore;
+            pass.floor.push_back(fill.timed());
             DisplayUnlock();
             pass.prepare.push_back(Milliseconds(t1 - t0));
             pass.draw.push_back(Milliseconds(t2 - t1));
             pass.whole.push_back(Milliseconds(t2 - t0));
         }
     }
-    pass.written = pixelsWritten - writtenBefore;
     return pass;
 }
 
@@ -146,43 +182,33 @@ double Overdraw(const Pass& pass) {
     return static_cast<double>(pass.written) / (ViewPixels() * static_cast<double>(pass.whole.size()));
 }
 
-// The floor fill's ns per pixel painted (FloorFill.h) at the frame's size and
-// the view's projection: the best of several batches, as for the memset.
-double FloorNanoseconds() {
-    Sprite* texture = bench::FilledTexture(128, 0);
-    const int32_t lightEdge = light.LightEdge;
-    light.LightEdge = bench::FloorFarDepth;
-    Bitmap& screen = *screenBitmap;
-    screen.setClip(0, 0, screen.width, screen.height);
-    DisplayLock();
-    const auto draw = [&] { screen.fillPolygonPerspective(bench::FloorQuad, texture, nullptr, 4); };
-    const int64_t painted = bench::PaintedPixels(screen.width, screen.height, draw);
-    double best = 1e9;
-    for (int batch = 0; batch < MemsetBatches; ++batch) {
-        const auto start = Clock::now();
-        for (int run = 0; run < FloorDraws; ++run) draw();
-        best = std::min(best, Milliseconds(Clock::now() - start) * 1e6 / FloorDraws);
-    }
-    DisplayUnlock();
-    light.LightEdge = lightEdge;
-    freeSprite(texture);
-    return best / static_cast<double>(std::max<int64_t>(painted, 1));
+// A pass's frame time over the time the floor fill would take for the
+// view's pixels, both from the same moments.
+double PerFill(const Pass& pass, int64_t painted) {
+    double frames = 0, fills = 0;
+    for (size_t i = 0; i < pass.whole.size(); ++i) frames += pass.whole[i], fills += pass.floor[i];
+    return frames * static_cast<double>(painted) / (fills * ViewPixels());
 }
 
 // One pass warms the caches; of the timed passes the one with the lowest
 // mean frame counts, as the memset counts its best batch, so that another
-// program's moment on the machine does not.
+// program's moment on the machine does not. perfill is the passes' median.
 void Measure(const char* level, Size size) {
     LevelView view(level, size.width, size.height, false, FullViewSize);
     const std::vector<int32_t> places = Places(view.world());
-    RunPath(view, places);
+    FloorFill fill;
+    RunPath(view, places, fill);
+    DisplayLock();
+    const int64_t painted = fill.painted();
+    DisplayUnlock();
     Pass best;
-    double bestMean = 0, perFill = 1e9, floorNs = 0;
+    double bestMean = 0, floorMs = 0;
+    std::vector<double> perFill;
     for (int pass = 0; pass < TimedPasses; ++pass) {
-        Pass timed = RunPath(view, places);
+        Pass timed = RunPath(view, places, fill);
+        perFill.push_back(PerFill(timed, painted));
+        floorMs += Summary(timed.floor).mean / TimedPasses;
         const double mean = Summary(timed.whole).mean;
-        const double floor = FloorNanoseconds(), ratio = mean * 1e6 / (ViewPixels() * floor);
-        if (ratio < perFill) perFill = ratio, floorNs = floor;
         if (pass > 0 && mean >= bestMean) continue;
         best = std::move(timed);
         bestMean = mean;
@@ -190,10 +216,12 @@ void Measure(const char* level, Size size) {
     const double memsetMs = MemsetMilliseconds();
     const std::vector<double>& whole = best.whole;
     const Figures r = Summary(best.prepare), f = Summary(best.draw), w = Summary(whole);
+    std::sort(perFill.begin(), perFill.end());
     std::printf("%-7s %4dx%-4d %6zu  %7.3f %7.3f   %7.3f %7.3f   %8.1f   %7.4f  %7.1f   %6.3f  overdraw=%.3f "
                 "perfill=%.2f\n",
                 level, size.width, size.height, whole.size(), r.mean, r.p95, f.mean, f.p95, 1000.0 / w.mean, memsetMs,
-                w.mean / memsetMs, floorNs, Overdraw(best), perFill);
+                w.mean / memsetMs, floorMs * 1e6 / static_cast<double>(painted), Overdraw(best),
+                perFill[perFill.size() / 2]);
 }
 
 // The size the second argument names, or none.
