@@ -12,6 +12,7 @@
 inline void FillPixels(std::vector<uint16_t>& pixels, uint16_t colour) {
     uint16_t* p = pixels.data();
     const size_t count = pixels.size();
+    if (count == 0) return;
     if ((colour >> 8) == (colour & 0xFF)) {
         std::memset(p, colour & 0xFF, count * sizeof(uint16_t));
         return;
