@@ -57,18 +57,3 @@ void PaintInBands(const Span* spans, int32_t count, Paint&& paint) {
     for (int32_t from = top & ~1; from < bottom; from += Rows)
         for (int32_t i = 0; i < count; ++i) paint(spans[i], from, from + Rows);
 }
-
-// Whether the spans (with x, top, bottom, v, dv, rows and level) are
-// neighbouring columns with the same rows, texture rows and light level, as
-// an upright picture's are: then they can be drawn a row at a time.
-template <typename Span>
-bool SameRows(const Span* spans, int32_t n) {
-    const Span& s = spans[0];
-    for (int32_t i = 1; i < n; ++i) {
-        const Span& o = spans[i];
-        if (o.x != s.x + i || o.top != s.top || o.bottom != s.bottom || o.v != s.v || o.dv != s.dv ||
-            o.rows.first != s.rows.first || o.rows.end != s.rows.end || o.level != s.level)
-            return false;
-    }
-    return true;
-}

@@ -121,6 +121,19 @@ void TestedRun(const LitTexture& t, const LitSpan* spans, int32_t n, ptrdiff_t p
     });
 }
 
+// Whether the spans are neighbouring columns with the same rows, texture
+// rows and light level.
+inline bool SameRows(const LitSpan* spans, int32_t n) {
+    const LitSpan& s = spans[0];
+    for (int32_t i = 1; i < n; ++i) {
+        const LitSpan& o = spans[i];
+        if (o.x != s.x + i || o.top != s.top || o.bottom != s.bottom || o.v != s.v || o.dv != s.dv ||
+            o.rows.first != s.rows.first || o.rows.end != s.rows.end || o.level != s.level)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace litspan
 
 // A run of keyed or translucent sprite columns: row by row across the run

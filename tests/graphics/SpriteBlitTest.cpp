@@ -139,8 +139,7 @@ TEST_F(SpriteBlitTest, DrawSpriteCopiesThroughTheTableFill) {
     EXPECT_EQ(Pixel(100 + 8, 100 + 3), 0x103 + 16);
 }
 
-TEST_F(SpriteBlitTest, DrawSpriteInEachModeOverMoreColumnsThanARun) {
-    // 40 columns: a run of 32 drawn a row at a time, then one of 8.
+TEST_F(SpriteBlitTest, DrawSpriteInEachMode) {
     struct Case {
         uint16_t flags;
         const char* mode;
