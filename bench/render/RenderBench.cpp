@@ -26,9 +26,9 @@
 
 #include "common/FloorFill.h"
 #include "graphics/Bitmap.h"
-#include "graphics/PixelCount.h"
 #include "graphics/FrameBufferView.h"
 #include "graphics/GraphicsState.h"
+#include "graphics/PixelCount.h"
 #include "main/headless/HeadlessGame.h"
 #include "objects/GameObject.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -118,10 +118,9 @@ public:
         draw();
         return Milliseconds(Clock::now() - start);
     }
-    // The pixels one fill paints (counted once, on the locked frame).
+    // The pixels one fill paints (counted on the locked frame).
     int64_t painted() {
-        if (painted_ == 0) painted_ = std::max<int64_t>(bench::PaintedPixels(screenBitmap->width, screenBitmap->height, [&] { draw(); }), 1);
-        return painted_;
+        return std::max<int64_t>(bench::PaintedPixels(screenBitmap->width, screenBitmap->height, [&] { draw(); }), 1);
     }
 
 private:
@@ -134,7 +133,6 @@ private:
     }
 
     Sprite* texture_;
-    int64_t painted_ = 0;
 };
 
 // The times of one pass over the camera path (with the floor fill's after
@@ -226,9 +224,9 @@ void Measure(const char* level, Size size) {
 
 // The size the second argument names, or none.
 std::vector<Size> SizesAsked(const std::string& name) {
+    if (name.empty()) return {std::begin(Sizes), std::end(Sizes)};
     std::vector<Size> all(std::begin(Sizes), std::end(Sizes));
     all.insert(all.end(), std::begin(OtherSizes), std::end(OtherSizes));
-    if (name.empty()) return {std::begin(Sizes), std::end(Sizes)};
     std::vector<Size> asked;
     for (const Size size : all)
         if (name == std::to_string(size.width) + "x" + std::to_string(size.height)) asked.push_back(size);

@@ -108,20 +108,19 @@ DepthRun DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, const E
         v += static_cast<uint32_t>(clip.x0 - xl) * dv;
         xl = clip.x0;
     }
-    // Untextured rows set only their depths; fully lit rows include their
-    // right end.
+    const DepthRun depths{y / 2, xl, xr + 1, static_cast<uint16_t>(right.depth[i])};
+    if (level != 0 && t.bits == 0) return depths;  // untextured rows set only their depths
+    // Fully lit rows include their right end.
+    const int32_t count = level == 32 ? xr - xl + 1 : xr - xl;
     uint16_t* pixel = FramePixel(xl, y);
-    if (level == 0) {
-        std::fill(pixel, pixel + (xr - xl), uint16_t{0});
-        pixelsWritten += xr - xl;
-    } else if (t.bits != 0 && level == 32) {
-        TextureRow<Layout, true>(t, pixel, xr - xl + 1, u, v, du, dv, 32);
-        pixelsWritten += xr - xl + 1;
-    } else if (t.bits != 0) {
-        TextureRow<Layout, false>(t, pixel, xr - xl, u, v, du, dv, static_cast<uint32_t>(level));
-        pixelsWritten += xr - xl;
-    }
-    return DepthRun{y / 2, xl, xr + 1, static_cast<uint16_t>(right.depth[i])};
+    if (level == 0)
+        std::fill(pixel, pixel + count, uint16_t{0});
+    else if (level == 32)
+        TextureRow<Layout, true>(t, pixel, count, u, v, du, dv, 32);
+    else
+        TextureRow<Layout, false>(t, pixel, count, u, v, du, dv, static_cast<uint32_t>(level));
+    pixelsWritten += count;
+    return depths;
 }
 
 // Textures 64, 128 or 256 wide are painted (they must be as tall as wide,

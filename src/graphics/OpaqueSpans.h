@@ -10,9 +10,9 @@
 
 #include "graphics/ColumnRun.h"
 #include "graphics/FillTarget.h"
-#include "graphics/PixelCount.h"
 #include "graphics/LitSpan.h"
 #include "graphics/OpaqueRunWide.h"
+#include "graphics/PixelCount.h"
 #include "graphics/StridedSteps.h"
 #include "graphics/WideVectors.h"
 

@@ -1,3 +1,3 @@
 #include "graphics/PixelCount.h"
 
-thread_local int64_t pixelsWritten = 0;
+int64_t pixelsWritten = 0;

@@ -1,9 +1,8 @@
 #pragma once
-// How many pixels the wall and floor fills wrote in this thread (keyed and
+// How many pixels the wall and floor fills have written (keyed and
 // translucent pictures aside): the render benchmark's measure of how often
-// the view writes a pixel. A thread that draws part of the view hands its
-// count to the one that asked for it.
+// the view writes a pixel.
 
 #include <cstdint>
 
-extern thread_local int64_t pixelsWritten;
+extern int64_t pixelsWritten;

@@ -1,7 +1,5 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include <algorithm>
-
 #include "platform/PixelFill.h"
 
 namespace platform {
