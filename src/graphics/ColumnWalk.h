@@ -86,17 +86,18 @@ void WalkColumns(const PolygonVertex* vertices, const TexCoord* texCoords, int32
                  bool reversed, int32_t firstX, int32_t lastX, Draw&& draw) {
     EdgeChain a(vertices, texCoords, count, leftmost, reversed ? -1 : 1);
     EdgeChain b(vertices, texCoords, count, leftmost, reversed ? 1 : -1);
-    int32_t z = vertices[leftmost].z * 65536, dz = 0;
+    // Depths reach past what 16.16 holds in 32 bits.
+    int64_t z = int64_t{vertices[leftmost].z} * 65536, dz = 0;
     for (int32_t x = vertices[leftmost].x; x <= lastX;) {
         if (a.exhausted() && x < lastX) a.moveOn();
         if (b.exhausted() && x < lastX) {
             b.moveOn();
-            const int64_t rise = int64_t{vertices[b.vertex()].z * 65536} - z;
-            dz = b.columnsLeft() != 0 ? static_cast<int32_t>(rise / b.columnsLeft()) : 0;
+            const int64_t rise = int64_t{vertices[b.vertex()].z} * 65536 - z;
+            dz = b.columnsLeft() != 0 ? rise / b.columnsLeft() : 0;
         }
         int32_t columns = 1;
         if (x >= firstX)
-            draw(PolygonColumn{x, a.y(), a.u(), a.v(), b.y(), b.v(), z >> 16});
+            draw(PolygonColumn{x, a.y(), a.u(), a.v(), b.y(), b.v(), static_cast<int32_t>(z >> 16)});
         else  // columns left of the clip rectangle are passed over edge by edge
             columns = std::max(1, std::min({firstX - x, a.columnsLeft(), b.columnsLeft()}));
         a.advance(columns);

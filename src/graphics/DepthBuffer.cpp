@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 DepthBufferData DepthBuffer;
 
@@ -22,4 +23,7 @@ void DepthBufferData::release() {
     rowCount = 0;
 }
 
-void DepthBufferData::clear() { std::fill(storage.begin(), storage.end(), uint16_t{0xFFFF}); }
+// Every byte 0xFF makes every entry 0xFFFF, at the speed of a memset.
+void DepthBufferData::clear() {
+    if (!storage.empty()) std::memset(storage.data(), 0xFF, storage.size() * sizeof storage[0]);
+}

@@ -20,7 +20,7 @@ FillClip FillClipFor(const Bitmap& bitmap, bool withDepth) {
 bool ClipSpan(int32_t top, int32_t bottom, int32_t topV, int32_t bottomV, const FillClip& clip, ClippedSpan& span) {
     if (clip.y0 > bottom || top > clip.y1 || bottom <= top) return false;
     span.dv = (bottomV - topV) / (bottom - top);
-    span.bottom = std::min(bottom, clip.y1);
+    span.bottom = std::min(bottom, clip.y1 + 1);
     span.v = topV;
     span.top = top;
     if (top < clip.y0) {
@@ -28,4 +28,11 @@ bool ClipSpan(int32_t top, int32_t bottom, int32_t topV, int32_t bottomV, const 
         span.top = clip.y0;
     }
     return span.top < span.bottom;
+}
+
+void WidenSpan(ClippedSpan& span, int32_t rows, const FillClip& clip) {
+    const int32_t above = std::clamp(span.top - clip.y0, 0, rows);
+    span.top -= above;
+    span.v -= above * span.dv;
+    span.bottom = std::min(span.bottom + rows, clip.y1 + 1);
 }

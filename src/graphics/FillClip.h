@@ -19,8 +19,9 @@ FillClip FillClipFor(const Bitmap& bitmap, bool withDepth);
 
 // A column span between rows top and bottom with the texture row running
 // from topV to bottomV (16.16), cut to the clip rectangle's rows: rows top ..
-// bottom - 1 are drawn, the bottom limited to the clip's last row, the top
-// raised to its first row with v advanced to match.
+// bottom - 1 are drawn, a span reaching past the clip's last row drawn
+// through that row, the top raised to the first row with v advanced to
+// match.
 struct ClippedSpan {
     int32_t top;
     int32_t bottom;
@@ -30,3 +31,7 @@ struct ClippedSpan {
 
 // False when no row of the span is left.
 bool ClipSpan(int32_t top, int32_t bottom, int32_t topV, int32_t bottomV, const FillClip& clip, ClippedSpan& span);
+
+// Lengthens a clipped span by `rows` at each end inside the clip rectangle,
+// its texture rows stepping on as before.
+void WidenSpan(ClippedSpan& span, int32_t rows, const FillClip& clip);

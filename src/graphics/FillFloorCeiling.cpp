@@ -55,6 +55,9 @@ bool MapTexture(FloorPlane& plane, int32_t textureWidth) {
     return true;
 }
 
+// The deepest row depth the edges' 16.16 steps carry.
+constexpr int32_t MaxRowDepth = 32767;
+
 struct Walk {
     int32_t rows = 0;
     int32_t startRow = 0;
@@ -62,10 +65,14 @@ struct Walk {
 
 // Walks the outline from the farthest vertex to the nearest in one
 // direction, recording each row's edge and depth. Edges are cut at the near
-// limit; rows past MaxFloorRows are not recorded.
+// limit (the window's last row for floors, its first for ceilings). The row
+// where the walk ends is recorded as well: a plane reaches the row of its
+// near edge, whether a nearer plane, a wall or the window's edge meets it
+// there. Rows past MaxFloorRows are not recorded.
 Walk WalkEdges(const FloorPlane& plane, int32_t farthest, int32_t nearest, int32_t direction, EdgeRows& rows) {
     Walk walk;
-    bool first = true;
+    EdgeRun last{};
+    int32_t lastCount = 0;
     const PolygonVertex* q = plane.vertices;
     for (int32_t i = farthest, edges = 0; i != nearest && edges < plane.count && walk.rows < MaxFloorRows; ++edges) {
         const int32_t j = (i + direction + plane.count) % plane.count;
@@ -80,13 +87,21 @@ Walk WalkEdges(const FloorPlane& plane, int32_t farthest, int32_t nearest, int32
         const int32_t count = std::abs(rb - ra);
         i = j;
         if (count == 0) continue;
-        if (first) walk.startRow = plane.horizon + ra;
-        first = false;
+        if (lastCount == 0) walk.startRow = plane.horizon + ra;
         const int32_t sxa = plane.P / za * xa, sxb = plane.P / zb * xb;
-        const EdgeRun run{ra, plane.rowStep, sxa, (sxb - sxa) / count, za * 65536, (zb - za) * 65536 / count};
-        const int32_t recorded = std::min(count, MaxFloorRows - walk.rows);
-        RecordEdgeRows(plane.mapping, run, recorded, rows, walk.rows);
-        walk.rows += recorded;
+        // The rows' depths in 16.16 stop at the largest the fixed point
+        // holds; a depth buffer entry holds no more either way.
+        const int32_t da = std::min(za, MaxRowDepth), db = std::min(zb, MaxRowDepth);
+        last = EdgeRun{ra, plane.rowStep, sxa, (sxb - sxa) / count, da * 65536, (db - da) * 65536 / count};
+        lastCount = std::min(count, MaxFloorRows - walk.rows);
+        RecordEdgeRows(plane.mapping, last, lastCount, rows, walk.rows);
+        walk.rows += lastCount;
+    }
+    if (lastCount > 0 && walk.rows < MaxFloorRows) {
+        const EdgeRun end{last.ra + lastCount * last.rowStep, last.rowStep, last.sxa + lastCount * last.dsx, last.dsx,
+                          last.z + lastCount * last.dz, last.dz};
+        RecordEdgeRows(plane.mapping, end, 1, rows, walk.rows);
+        ++walk.rows;
     }
     return walk;
 }
@@ -103,6 +118,13 @@ DepthRun DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, const E
     const auto dv = static_cast<uint32_t>((right.v[i] - left.v[i]) * step);
     auto u = static_cast<uint32_t>(left.u[i] * 65536), v = static_cast<uint32_t>(left.v[i] * 65536);
     xr = std::min(xr, clip.x1);
+    // A row starts a pixel early and takes its right end too: whichever way
+    // a wall or plane beside it rounds their shared edge, the two meet.
+    if (xl > clip.x0) {
+        --xl;
+        u -= du;
+        v -= dv;
+    }
     if (xl < clip.x0) {
         u += static_cast<uint32_t>(clip.x0 - xl) * du;
         v += static_cast<uint32_t>(clip.x0 - xl) * dv;
@@ -110,8 +132,7 @@ DepthRun DrawRow(const FloorTexture& t, const FillClip& clip, int32_t y, const E
     }
     const DepthRun depths{y / 2, xl, xr + 1, static_cast<uint16_t>(right.depth[i])};
     if (level != 0 && t.bits == 0) return depths;  // untextured rows set only their depths
-    // Fully lit rows include their right end.
-    const int32_t count = level == 32 ? xr - xl + 1 : xr - xl;
+    const int32_t count = xr - xl + 1;
     uint16_t* pixel = FramePixel(xl, y);
     if (level == 0)
         std::fill(pixel, pixel + count, uint16_t{0});
@@ -139,18 +160,19 @@ void DrawRows(const FloorPlane& plane, const FillClip& clip, const FloorTexture&
     const Walk rightWalk = WalkEdges(plane, farthest, nearest, 1, right);
     const int32_t start = rightWalk.startRow;
     int32_t rows = std::min(rightWalk.rows, leftWalk.rows);
-    rows = std::min(rows, plane.rowStep > 0 ? displayHeight - 1 - start : start);
+    // Floors reach down to the display's last row, ceilings up to row 0.
+    rows = std::min(rows, plane.rowStep > 0 ? displayHeight - start : start + 1);
     if (rows <= 0) return;
     // Light: depth runs from the nearest vertex's at the last row up
     // towards the farthest's at the first.
     const int32_t zNear = plane.vertices[nearest].z, zFar = plane.vertices[farthest].z;
-    const int32_t lightStep = (zFar - zNear) * 65536 / rows;
-    int32_t lightDepth = zNear * 65536 + (rows - 1) * lightStep;
+    const int64_t lightStep = (int64_t{zFar} - zNear) * 65536 / rows;
+    int64_t lightDepth = int64_t{zNear} * 65536 + (rows - 1) * lightStep;
     HeldDepths held;
     for (int32_t i = 0; i < rows; ++i, lightDepth -= lightStep) {
         const int32_t y = start + i * plane.rowStep;
         if (y < clip.y0 || y > clip.y1) continue;
-        held.add(DrawRow<Layout>(texture, clip, y, left, right, i, FloorLightLevel((lightDepth + 0x8000) >> 16)));
+        held.add(DrawRow<Layout>(texture, clip, y, left, right, i, FloorLightLevel(static_cast<int32_t>((lightDepth + 0x8000) >> 16))));
     }
     held.flush();
 }

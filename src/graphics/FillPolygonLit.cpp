@@ -22,6 +22,11 @@ namespace {
 
 enum class SpanMode { Opaque, Keyed, Translucent };
 
+// Walls reach this many rows further at each end, their texture carried on:
+// a floor or ceiling meeting a wall rounds its edge its own way, and the
+// wall covers the rows between the two.
+constexpr int32_t OpaqueWidening = 2;
+
 template <typename Layout, SpanMode Mode>
 void DrawColumns(const PolygonOutline& outline, const LitTexture& texture, const FillClip& clip, bool reversed) {
     const ptrdiff_t pitch = FramePitch();
@@ -38,7 +43,8 @@ void DrawColumns(const PolygonOutline& outline, const LitTexture& texture, const
                     // The span is widened by one row at each end.
                     ClippedSpan cut;
                     if (!ClipSpan((c.topY >> 16) - 1, (c.bottomY >> 16) + 1, c.topV, c.bottomV, clip, cut)) return;
-                    const auto depth = static_cast<uint16_t>(c.depth);
+                    if constexpr (Mode == SpanMode::Opaque) WidenSpan(cut, OpaqueWidening, clip);
+                    const auto depth = static_cast<uint16_t>(std::clamp(c.depth, 0, 0xFFFF));
                     run.add(MakeLitSpan(texture, c.x, cut, c.u + 0x8000, depth, WallLightLevel(c.depth),
                                         Mode == SpanMode::Opaque));
                     // Opaque surfaces set their depth without testing it in

@@ -10,6 +10,7 @@
 
 class Bitmap;
 struct Font;
+struct Sprite;
 
 // The clip rectangle mirrored by setClip; before the first setClip it is
 // the 640 x 480 screen, right and bottom edges one past the last pixel.
@@ -27,14 +28,24 @@ struct FloorProjection {
     int32_t centreColumn = 0;     // screen column straight ahead
 };
 
-// The texture effect's last built picture: the sprite pixels and phase
-// (with its fraction) it was built from and the picture itself.
+// The texture effect's last built picture: everything of the sprite that
+// decides it (its pixels, size, effect flags, period, phase and the phase's
+// fraction), the game blocks freed when it was built (a picture freed since
+// may have left its address to another), and the picture itself.
 struct EffectCache {
     const uint16_t* pixels = nullptr;
+    int16_t width = 0;
+    int16_t height = 0;
+    uint16_t effectFlags = 0;
+    int16_t period = 0;
     int16_t phase = 0;
     int16_t phaseFraction = 0;
-    int32_t bytes = 0;  // bytes of the picture built
+    uint32_t freedBlocks = 0;
+    bool built = false;
     std::vector<uint16_t> scratch;
+
+    bool holds(const Sprite& sprite, uint32_t freed) const;
+    void keep(const Sprite& sprite, uint32_t freed);
 };
 
 struct GraphicsState {

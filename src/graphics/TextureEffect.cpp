@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "graphics/GraphicsState.h"
+#include "resources/ResourcesState.h"
 #include "resources/Sprite.h"
 
 namespace {
@@ -96,19 +97,32 @@ void BuildMovedPicture(const Sprite& sprite, uint8_t* scratch) {
 
 }  // namespace
 
+bool EffectCache::holds(const Sprite& sprite, uint32_t freed) const {
+    return built && pixels == sprite.pixels && width == sprite.width && height == sprite.height &&
+           effectFlags == (sprite.flags & SpriteEffectBits) && period == sprite.period && phase == sprite.phase &&
+           phaseFraction == sprite.phaseFraction && freedBlocks == freed;
+}
+
+void EffectCache::keep(const Sprite& sprite, uint32_t freed) {
+    pixels = sprite.pixels;
+    width = sprite.width;
+    height = sprite.height;
+    effectFlags = static_cast<uint16_t>(sprite.flags & SpriteEffectBits);
+    period = sprite.period;
+    phase = sprite.phase;
+    phaseFraction = sprite.phaseFraction;
+    freedBlocks = freed;
+    built = true;
+}
+
 const uint16_t* TextureTexels(const Sprite& sprite) {
     if ((sprite.flags & SpriteEffectBits) == 0) return sprite.pixels;
     EffectCache& cache = graphics.effect;
+    // The same picture in the same state is drawn from the image already
+    // built.
+    if (cache.holds(sprite, resources.freedBlocks)) return cache.scratch.data();
+    cache.keep(sprite, resources.freedBlocks);
     const int32_t bytes = 2 * std::max<int32_t>(sprite.width, 0) * std::max<int32_t>(sprite.height, 0);
-    // The same picture at the same phase is drawn from the image already
-    // built (a picture of another size is never taken for it).
-    if (cache.pixels == sprite.pixels && cache.phase == sprite.phase && cache.phaseFraction == sprite.phaseFraction &&
-        cache.bytes == bytes)
-        return cache.scratch.data();
-    cache.pixels = sprite.pixels;
-    cache.phase = sprite.phase;
-    cache.phaseFraction = sprite.phaseFraction;
-    cache.bytes = bytes;
     if (cache.scratch.size() < static_cast<size_t>(bytes / 2 + 1)) cache.scratch.resize(static_cast<size_t>(bytes / 2 + 1));
     BuildMovedPicture(sprite, reinterpret_cast<uint8_t*>(cache.scratch.data()));
     return cache.scratch.data();

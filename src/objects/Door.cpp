@@ -18,6 +18,12 @@ void Door::readParameters(LevelLine& line) {
 
 Sprite* Door::currentPicture() {
     if (picture == nullptr) RaiseError(MessageText(41), code);
+    return shownPicture();
+}
+
+// The picture slides with the door.
+Sprite* Door::shownPicture() {
+    if (picture == nullptr) return nullptr;
     if (doorType != DoorShotOnly) {
         picture->period = span;
         picture->phase = slidPhase();

@@ -17,6 +17,7 @@ public:
     void readParameters(LevelLine& line) override;
     // The picture slid by the opening phase.
     Sprite* currentPicture() override;
+    Sprite* shownPicture() override;
     // The phase the picture shows, out of `span`.
     int16_t slidPhase() const { return std::min(span, frameIndex); }
     // Shot at (only an opening or open door lets the shot pass; a door for

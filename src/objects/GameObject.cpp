@@ -44,6 +44,12 @@ Sprite* GameObject::currentPicture() {
     return withDrawingFlags(picture);
 }
 
+Sprite* GameObject::shownPicture() {
+    Sprite* shown = picture;
+    if ((flags & FlagAnimated) && hasSeveralViews()) shown = frameInfo(flic, 0, ViewAngle(*this)).sprite;
+    return shown == nullptr ? nullptr : withDrawingFlags(shown);
+}
+
 Sprite* GameObject::facePicture(int16_t /*variant*/) { return picture; }
 
 void GameObject::interact(CommandWord& commands, GameObject* source) {

@@ -63,6 +63,10 @@ public:
     virtual void readParameters(LevelLine& line);
     virtual int32_t height();
     virtual Sprite* currentPicture();
+    // The picture a drawing shows without asking the game: as the last
+    // `currentPicture` left it (an animated object turned to face the
+    // player); null when there is none. Nothing of the game changes.
+    virtual Sprite* shownPicture();
     virtual Sprite* facePicture(int16_t variant);
     virtual void drawOverlay() {}
     virtual void interact(CommandWord& commands, GameObject* source);

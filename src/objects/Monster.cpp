@@ -69,6 +69,12 @@ Sprite* Monster::currentPicture() {
     return withDrawingFlags(drawn != nullptr ? drawn : picture);
 }
 
+Sprite* Monster::shownPicture() {
+    Sprite* drawn = state->drawnPicture();
+    if (drawn == nullptr) drawn = state->picture != nullptr ? state->picture : picture;
+    return drawn == nullptr ? nullptr : withDrawingFlags(drawn);
+}
+
 GameObject* Monster::target() const {
     const World* world = worldState.current;
     return world == nullptr ? nullptr : world->ObjectTable[static_cast<uint8_t>(PlayerCode)];

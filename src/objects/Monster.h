@@ -23,6 +23,7 @@ public:
     // One behaviour step, then the current state's frame, with the radius
     // it gives.
     Sprite* currentPicture() override;
+    Sprite* shownPicture() override;
     // A hit by a projectile.
     void interact(CommandWord& commands, GameObject* source) override;
     // Back into play at its start (a trigger floor's spawn list).

@@ -64,12 +64,21 @@ FaceExtent DoorFace::Extent() const {
 
 void DoorFace::Draw(const ViewState& view) {
     if (!visible()) return;
-    // A quad seen from behind runs right to left: the fill mirrors it.
-    if (vertices[1].x < vertices[0].x)
-        texture->flags |= SpriteReversedOutline;
-    else
-        texture->flags &= static_cast<uint16_t>(~SpriteReversedOutline);
     const int32_t lastRow = texture->height - 1;
     const TexCoord texCoords[4] = {{u0, 0}, {u1, 0}, {u1, lastRow}, {u0, lastRow}};
-    view.target->fillPolygonLit(vertices, texture, texCoords, 4);
+    if (vertices[1].x >= vertices[0].x) {
+        view.target->fillPolygonLit(vertices, texture, texCoords, 4);
+        return;
+    }
+    // A quad seen from behind runs right to left: walked the other way round
+    // it is the same picture mirrored, with the door's shared picture left
+    // as it is.
+    constexpr int32_t order[4] = {0, 3, 2, 1};
+    PolygonVertex mirrored[4];
+    TexCoord mirroredCoords[4];
+    for (int32_t i = 0; i < 4; ++i) {
+        mirrored[i] = vertices[order[i]];
+        mirroredCoords[i] = texCoords[order[i]];
+    }
+    view.target->fillPolygonLit(mirrored, texture, mirroredCoords, 4);
 }

@@ -21,6 +21,14 @@ struct ProjectedEdge {
 bool ProjectEdge(const ViewState& view, int32_t x0, int32_t z0, int32_t x1, int32_t z1, int32_t lastColumn,
                  ProjectedEdge& edge);
 
+// The part of the edge between the close distance and the near distance
+// that ProjectEdge cut off, projected the same way, in the same order: it
+// fills what a wall seen at a slant right beside the camera shows nearer
+// than the near distance. False when nothing was cut off, or nothing of
+// the cut part lies beyond the close distance.
+bool ProjectNearPart(const ViewState& view, int32_t x0, int32_t z0, int32_t x1, int32_t z1, int32_t lastColumn,
+                     int32_t closeDistance, ProjectedEdge& edge);
+
 // The four vertices of an upright quad standing on a projected edge: top
 // of endpoint 0, top of endpoint 1, bottom of endpoint 1, bottom of
 // endpoint 0, with the depths given.

@@ -2,6 +2,7 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/DepthBuffer.h"
+#include "render/DrawnCells.h"
 #include "render/Face.h"
 #include "render/RenderState.h"
 #include "render/SpritePass.h"
@@ -41,6 +42,7 @@ void StartView(World& world, const Placement& placement, ViewRecord& record, int
     FindVisibleCells(render.cells, world, placement);
     CompleteRecord(record, world, placement);
     render.view = MakeViewState(record, horizonShift);
+    AddDrawnCells(render.cells, world, render.view);
     render.sprites.clear();
     render.tree.start(placement.x, placement.y, placement.z);
     ProjectCellFaces(world, FaceConstantX, FaceConstantZ);
@@ -60,8 +62,10 @@ void FinishView(World& world, int32_t skip) {
     const ViewState& view = render.view;
     if (world.mapViewFlag == 0 && skip == 0 && view.target != nullptr) {
         const ViewWindow& w = view.window;
-        view.target->setClip(w.left, w.top, w.right, w.bottom + 1);
+        view.target->setClip(w.left, w.top, w.right, w.bottom);
         view.target->foregroundColour = 0;
+        // Sprites test only depths this frame wrote.
+        DepthBuffer.clear();
         render.tree.drawingWalk(view);
         render.sprites.sortFarthestFirst();
         render.sprites.draw(view);

@@ -34,40 +34,70 @@ class CellSprites {
 public:
     CellSprites(World& world, const ViewState& view, SpriteList& sprites) : world_(world), view_(view), sprites_(sprites) {}
 
+    // A cell of the game's sight: its objects are asked for their pictures.
     void make(int32_t cell) {
+        if (!enter(cell)) return;
+        thing(*thingObject_);
+        moving(*movingObject_);
+    }
+
+    // A cell listed for the picture alone: its objects are drawn as they
+    // stand, without asking the game anything.
+    void show(int32_t cell) {
+        if (!enter(cell)) return;
+        if (Sprite* picture = thingObject_->shownPicture()) {
+            if (standsInCell(thingObject_))
+                MakeSprite(*thingObject_, picture, centre_, cell_, FollowNone, view_, sprites_);
+            else if (Is(thingObject_, KindMonster))
+                monsterInCell(*thingObject_, picture);
+        }
+        if (IsFloorKind(movingObject_)) return;
+        if (Sprite* picture = movingObject_->shownPicture()) movingSprite(*movingObject_, picture);
+    }
+
+private:
+    bool enter(int32_t cell) {
         const int32_t side = world_.cellSide;
         const GameObject* floor = world_.objectIn(world_.FloorCeilingMap, cell);
-        GameObject* thingObject = world_.objectIn(world_.ThingMap, cell);
-        GameObject* movingObject = world_.objectIn(world_.MovingMap, cell);
-        if (floor == nullptr || thingObject == nullptr || movingObject == nullptr) return;  // a code without object
+        thingObject_ = world_.objectIn(world_.ThingMap, cell);
+        movingObject_ = world_.objectIn(world_.MovingMap, cell);
+        if (floor == nullptr || thingObject_ == nullptr || movingObject_ == nullptr) return false;  // a code without object
         const int32_t base = Is(floor, KindLiquidFloor) ? LiquidSpriteBase : FloorSpriteBase;
         const int32_t column = cell % world_.width, row = cell / world_.width;
         centre_ = FacePoint{column * side + side / 2, base - floor->elevation, row * side + side / 2};
         cell_ = cell;
-        thing(*thingObject);
-        moving(*movingObject);
+        return true;
     }
 
-private:
+    static bool standsInCell(const GameObject* t) {
+        return Is(t, KindItem) || Is(t, KindWeapon) || Is(t, KindDecoration);
+    }
+
     // Items, weapons and decorations are shared by their cells: each cell
     // places the object at its centre before drawing it.
     void thing(GameObject& t) {
         Sprite* picture = t.currentPicture();
-        if (Is(&t, KindItem) || Is(&t, KindWeapon) || Is(&t, KindDecoration)) {
+        if (standsInCell(&t)) {
             t.placement.x = centre_.x;
             t.placement.y = centre_.y;
             t.placement.z = centre_.z;
             MakeSprite(t, t.currentPicture(), centre_, cell_, FollowNone, view_, sprites_);
         } else if (Is(&t, KindMonster)) {
-            MakeSprite(t, picture, FacePoint{t.placement.x, centre_.y, t.placement.z}, cell_, FollowAcross, view_,
-                       sprites_);
+            monsterInCell(t, picture);
         }
+    }
+
+    void monsterInCell(GameObject& t, Sprite* picture) {
+        MakeSprite(t, picture, FacePoint{t.placement.x, centre_.y, t.placement.z}, cell_, FollowAcross, view_, sprites_);
     }
 
     // The player is asked for its picture every frame, though not drawn.
     void moving(GameObject& m) {
         if (IsFloorKind(&m)) return;
-        Sprite* picture = m.currentPicture();
+        movingSprite(m, m.currentPicture());
+    }
+
+    void movingSprite(GameObject& m, Sprite* picture) {
         if (Is(&m, KindMonster)) {
             const FacePoint foot{m.placement.x, m.placement.y + m.elevation, m.placement.z};
             MakeSprite(m, picture, foot, cell_, FollowAll, view_, sprites_);
@@ -79,6 +109,8 @@ private:
     World& world_;
     const ViewState& view_;
     SpriteList& sprites_;
+    GameObject* thingObject_ = nullptr;
+    GameObject* movingObject_ = nullptr;
     FacePoint centre_{};
     int32_t cell_ = 0;
 };
@@ -87,7 +119,8 @@ private:
 
 void MakeCellSprites(World& world, const VisibleCells& cells, const ViewState& view, SpriteList& sprites) {
     CellSprites maker(world, view, sprites);
-    for (int32_t i = 0; i < cells.count; ++i) maker.make(cells.cells[i]);
+    for (int32_t i = 0; i < cells.sighted; ++i) maker.make(cells.cells[i]);
+    for (int32_t i = cells.sighted; i < cells.count; ++i) maker.show(cells.cells[i]);
 }
 
 void MakeCloneSprites(World& world, const ViewState& view, SpriteList& sprites) {

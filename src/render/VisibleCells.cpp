@@ -23,18 +23,7 @@ public:
     bool inMap(MapCell c) const { return c.column >= 0 && c.column < world_.width && c.row >= 0 && c.row < world_.length; }
     uint8_t& mark(MapCell c) { return found_.visited[c.column + c.row * world_.width]; }
 
-    // Lists a cell in the map and marks it; a cell inside a continuous run
-    // of opaque things (west and east, or north and south) stops rays.
-    void markCell(MapCell c) {
-        const int32_t index = world_.cellOf(c.column, c.row);
-        if (found_.count < VisibleCellCapacity) found_.cells[found_.count++] = static_cast<int16_t>(index);
-        uint8_t& visited = mark(c);
-        visited = CellListed;
-        if (!opaque(index)) return;
-        const bool westEast = opaque(world_.cellOf(c.column - 1, c.row)) && opaque(world_.cellOf(c.column + 1, c.row));
-        const bool northSouth = opaque(world_.cellOf(c.column, c.row - 1)) && opaque(world_.cellOf(c.column, c.row + 1));
-        if (westEast || northSouth) visited = CellStopsRays;
-    }
+    void markCell(MapCell c) { ListCell(found_, world_, c); }
 
     void markBlockAround(MapCell centre) {
         for (int32_t row = centre.row - 1; row <= centre.row + 1; ++row)
@@ -78,11 +67,6 @@ public:
     }
 
 private:
-    bool opaque(int32_t index) const {
-        const GameObject* thing = world_.objectIn(world_.ThingMap, index);
-        return thing != nullptr && (thing->flags & FlagOpaque) != 0;
-    }
-
     // Marks the unseen cells of the segment, its end excepted.
     void fillSegment(MapCell from, MapCell to) {
         SegmentStepper segment;
@@ -104,6 +88,24 @@ private:
 
 }  // namespace
 
+bool OpaqueCell(const World& world, int32_t index) {
+    const GameObject* thing = world.objectIn(world.ThingMap, index);
+    return thing != nullptr && (thing->flags & FlagOpaque) != 0;
+}
+
+void ListCell(VisibleCells& found, const World& world, MapCell c) {
+    const int32_t index = world.cellOf(c.column, c.row);
+    if (found.count < VisibleCellCapacity) found.cells[found.count++] = static_cast<int16_t>(index);
+    uint8_t& visited = found.visited[c.column + c.row * world.width];
+    visited = CellListed;
+    if (!OpaqueCell(world, index)) return;
+    const bool westEast = OpaqueCell(world, world.cellOf(c.column - 1, c.row)) &&
+                          OpaqueCell(world, world.cellOf(c.column + 1, c.row));
+    const bool northSouth = OpaqueCell(world, world.cellOf(c.column, c.row - 1)) &&
+                            OpaqueCell(world, world.cellOf(c.column, c.row + 1));
+    if (westEast || northSouth) visited = CellStopsRays;
+}
+
 void FindVisibleCells(VisibleCells& found, const World& world, const Placement& camera) {
     found.count = 0;
     std::memset(found.visited, 0, static_cast<size_t>(world.cellCount));
@@ -119,4 +121,5 @@ void FindVisibleCells(VisibleCells& found, const World& world, const Placement& 
         if (!(end == previousEnd)) tracer.fillGap(end, previousEnd);
         previousEnd = end;
     }
+    found.sighted = found.count;
 }

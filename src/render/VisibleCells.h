@@ -28,7 +28,18 @@ struct VisibleCells {
     uint8_t visited[MapCapacity] = {};
     int16_t cells[VisibleCellCapacity] = {};  // cell indices in the order found
     int32_t count = 0;
+    // The first `sighted` cells are those the game's own sight found: only
+    // they are asked for their objects' pictures (which is where monsters
+    // act). The cells after them are listed for the picture alone.
+    int32_t sighted = 0;
 };
+
+// Lists a cell of the map (its column and row inside the map) and marks it;
+// a cell inside a continuous run of opaque things (west and east, or north
+// and south) stops rays.
+void ListCell(VisibleCells& found, const World& world, MapCell c);
+// True when the cell holds an opaque thing.
+bool OpaqueCell(const World& world, int32_t index);
 
 // Finds the cells seen from the placement: the 3 x 3 block around the
 // camera first when the level traces fewer than 64 steps, then the rays.

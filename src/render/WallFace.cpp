@@ -68,10 +68,29 @@ void WallFace::ProjectFace(const ViewState& view) {
         texture->flags &= static_cast<uint16_t>(~WallPictureClearedFlags);
     }
     depthKey = std::max((edge.depth0 + edge.depth1) >> 1, 0);
+    projectNearPart(view);
+}
+
+// A wall seen at a slant right beside the camera shows parts nearer than
+// the near distance at the window's side: drawn too, the window has no
+// band left unpainted there.
+void WallFace::projectNearPart(const ViewState& view) {
+    ProjectedEdge edge;
+    nearPartShown = ProjectNearPart(view, x0, z0, x1, z1, texture->width - 1, CloseDistance, edge) &&
+                    edge.x0 < edge.x1 && !view.outsideColumns(edge.x0, edge.x1);
+    if (!nearPartShown) return;
+    nearU0 = edge.u0;
+    nearU1 = edge.u1;
+    EdgeQuad(view, edge, yTop, yBottom, edge.depth0, edge.depth1, nearVertices);
+    minX = std::min(minX, edge.x0);
+    maxX = std::max(maxX, edge.x1);
 }
 
 void WallFace::Draw(const ViewState& view) {
     if (!visible()) return;
     const TexCoord texCoords[4] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
     view.target->fillPolygonLit(vertices, texture, texCoords, 4);
+    if (!nearPartShown) return;
+    const TexCoord nearCoords[4] = {{nearU0, vTop}, {nearU1, vTop}, {nearU1, vBottom}, {nearU0, vBottom}};
+    view.target->fillPolygonLit(nearVertices, texture, nearCoords, 4);
 }

@@ -30,4 +30,17 @@ public:
     int16_t vBottom;
     int32_t minX = 0;
     int32_t maxX = 0;
+    // The part nearer than the near distance, down to CloseDistance, drawn
+    // as a second quad when the wall is cut there and it shows.
+    bool nearPartShown = false;
+    ScreenVertex nearVertices[4] = {};
+    int32_t nearU0 = 0;
+    int32_t nearU1 = 0;
+
+private:
+    void projectNearPart(const ViewState& view);
 };
+
+// How close to the camera the part of a wall cut off at the near distance
+// is still drawn.
+constexpr int32_t CloseDistance = 16;

@@ -22,4 +22,5 @@ void freeGame(void* block) {
     --resources.liveBlocks;
     if (block == nullptr || resources.liveBlocks < 0) RaiseError("%s", MessageText(66));
     std::free(block);
+    ++resources.freedBlocks;
 }

@@ -78,6 +78,14 @@ struct PlainLitDrawing {
     void column(const PolygonColumn& c, const FillClip& clip) const {
         ClippedSpan cut;
         if (!ClipSpan((c.topY >> 16) - 1, (c.bottomY >> 16) + 1, c.topV, c.bottomV, clip, cut)) return;
+        if (!(flags & (SpriteTranslucent | SpriteKeyed))) {
+            // Walls reach two rows further at each end, inside the clip.
+            for (int32_t row = 0; row < 2 && cut.top > clip.y0; ++row) {
+                --cut.top;
+                cut.v -= cut.dv;
+            }
+            cut.bottom = std::min(cut.bottom + 2, clip.y1 + 1);
+        }
         const auto depth = static_cast<uint16_t>(c.depth);
         const int32_t level = WallLightLevel(c.depth);
         for (int32_t y = cut.top; y < cut.bottom; ++y) pixel(c.x, y, y - cut.top, cut, c.u + 0x8000, level, depth);

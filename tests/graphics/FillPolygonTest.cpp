@@ -83,17 +83,19 @@ TEST(LightLevelTest, LevelsFromDepth) {
 TEST_F(FillPolygonTest, FullyLitWallShowsItsTextureAndSetsDepth) {
     auto texture = ColumnMajorWall(64);
     DrawLit(Wall(10, 73, 20, 83, 400, 63, 63), texture.get());
+    // Rows 19 .. 83 as the outline gives them, and two more at each end
+    // with the texture stepping on (a square texture wraps).
     for (int x = 10; x <= 73; ++x)
-        for (int y = 19; y <= 83; ++y)
-            ASSERT_EQ(Pixel(x, y), WallTexel(x - 10, WallRow(20, 83, 63, y))) << x << "," << y;
+        for (int y = 17; y <= 85; ++y)
+            ASSERT_EQ(Pixel(x, y), WallTexel(x - 10, WallRow(20, 83, 63, y) & 63)) << x << "," << y;
     EXPECT_EQ(Pixel(9, 40), 0x1234);
     EXPECT_EQ(Pixel(74, 40), 0x1234);
-    EXPECT_EQ(Pixel(40, 18), 0x1234);
-    EXPECT_EQ(Pixel(40, 84), 0x1234);
-    // Depth rows 19/2 up to, not including, 84/2.
-    EXPECT_EQ(Depth(40, 18), 400);
-    EXPECT_EQ(Depth(40, 83), 400);
-    EXPECT_EQ(Depth(40, 84), 0xFFFF);
+    EXPECT_EQ(Pixel(40, 16), 0x1234);
+    EXPECT_EQ(Pixel(40, 86), 0x1234);
+    // Depth rows 17/2 up to, not including, 86/2.
+    EXPECT_EQ(Depth(40, 16), 400);
+    EXPECT_EQ(Depth(40, 85), 400);
+    EXPECT_EQ(Depth(40, 86), 0xFFFF);
 }
 
 TEST_F(FillPolygonTest, WallBeyondTheFarLimitIsBlackWithDepth) {

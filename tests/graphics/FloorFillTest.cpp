@@ -28,11 +28,12 @@ protected:
 TEST_F(FloorFillTest, FloorRowsRunDownFromTheHorizon) {
     auto texture = MakeSprite(64, 64, 0, [](int, int) { return uint16_t{0x0F0F}; });
     Draw(100, texture.get());
-    // H = 100 x 128: rows from 100 + 12800 / 2000 to before 100 + 12800 / 300.
+    // H = 100 x 128: rows from 100 + 12800 / 2000 to 100 + 12800 / 300, the
+    // near edge's row included.
     EXPECT_EQ(Pixel(160, 105), 0x1234);
     EXPECT_EQ(Pixel(160, 106), 0x0F0F);
-    EXPECT_EQ(Pixel(160, 141), 0x0F0F);
-    EXPECT_EQ(Pixel(160, 142), 0x1234);
+    EXPECT_EQ(Pixel(160, 142), 0x0F0F);
+    EXPECT_EQ(Pixel(160, 143), 0x1234);
     EXPECT_EQ(Depth(160, 106), 1952);  // row 107, one step nearer, shares the depth row
     EXPECT_LT(Depth(160, 141), 400);
     EXPECT_EQ(Pixel(20, 120), 0x1234);  // outside the quad's sides
@@ -97,6 +98,7 @@ TEST_F(FloorFillTest, RowsStartOnTheTexelsOfTheMappingConstants) {
             while (x < 320 && Pixel(x, y) == Background) ++x;
             if (x == 320) continue;
             ++rows;
+            ++x;  // a row starts a pixel before its edge: its edge's texel is the next one
             const int32_t sx = x - 160, r = y - 100 == 0 ? 1 : y - 100;
             const int32_t u = std::clamp((c.B * sx + c.A) / r + c.C, 0, 63);
             const int32_t v = std::clamp((c.E * sx + c.D) / r + c.F, 0, 63);

@@ -219,7 +219,11 @@ TEST_F(FaceProjectionTest, ADoorSeenFromBehindIsMirroredAndPulledTowardTheCamera
         ASSERT_TRUE(door.visible());
         door.Draw(view);
         ASSERT_EQ(target.calls.size(), 1u);
-        EXPECT_EQ((texture->flags & SpriteReversedOutline) != 0, c.mirrored) << c.heading;
+        // The shared picture is never marked: a mirrored quad is handed to
+        // the fill walked the other way round (down its first side first).
+        EXPECT_EQ(texture->flags & SpriteReversedOutline, 0) << c.heading;
+        const auto& v = target.calls[0].vertices;
+        EXPECT_EQ(v[1].x == v[0].x && v[1].y > v[0].y, c.mirrored) << c.heading;
         EXPECT_EQ(target.calls[0].vertices[0].z, 1000 - 250);
         EXPECT_EQ(door.depthKey, 1000 - 250 - 400 / 4);
     }

@@ -148,8 +148,8 @@ Placement LevelView::placeCamera(int32_t x, int32_t z, int32_t heading, std::opt
     return at;
 }
 
-void LevelView::drawFrame(const Placement& camera) {
-    DisplayClear(0);
+void LevelView::drawFrame(const Placement& camera, uint16_t background) {
+    DisplayClear(background);
     DisplayLock();
     RenderView(*game_.world, camera, render.viewRecord);
     FinishView(*game_.world, 0);

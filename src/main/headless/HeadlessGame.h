@@ -77,8 +77,8 @@ public:
     // several views turn toward it), with its eye at y or at its standing
     // height there; the camera is a copy of its placement.
     Placement placeCamera(int32_t x, int32_t z, int32_t heading, std::optional<int32_t> y = std::nullopt);
-    // clear, lock, RenderView, FinishView, unlock.
-    void drawFrame(const Placement& camera);
+    // clear (to `background`), lock, RenderView, FinishView, unlock.
+    void drawFrame(const Placement& camera, uint16_t background = 0);
 
     World& world() { return *game_.world; }
     int32_t height() const { return height_; }

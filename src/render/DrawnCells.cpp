@@ -1,0 +1,100 @@
+#include "render/DrawnCells.h"
+
+#include <cmath>
+#include <limits>
+
+#include "objects/GameObject.h"
+
+namespace {
+
+constexpr double TrigUnit = 32768.0;
+
+// A ray over the map from a point, crossing one cell border at a time: the
+// next border in x or in z, whichever the ray meets first.
+class GridRay {
+public:
+    GridRay(double x, double z, double dx, double dz, int32_t side, MapCell start)
+        : cell_(start), stepColumn_(dx > 0 ? 1 : -1), stepRow_(dz > 0 ? 1 : -1) {
+        nextX_ = FirstBorder(x, dx, side, start.column, deltaX_);
+        nextZ_ = FirstBorder(z, dz, side, start.row, deltaZ_);
+    }
+
+    MapCell cell() const { return cell_; }
+    void advance() {
+        if (nextX_ < nextZ_) {
+            cell_.column += stepColumn_;
+            nextX_ += deltaX_;
+        } else {
+            cell_.row += stepRow_;
+            nextZ_ += deltaZ_;
+        }
+    }
+
+private:
+    // The ray's distance to the first border it meets along one axis, and
+    // between two borders; never reached when it does not move that way.
+    static double FirstBorder(double at, double d, int32_t side, int32_t index, double& between) {
+        if (d == 0) {
+            between = 0;
+            return std::numeric_limits<double>::infinity();
+        }
+        between = side / std::fabs(d);
+        const double border = static_cast<double>(index + (d > 0 ? 1 : 0)) * side;
+        return (border - at) / d;
+    }
+
+    MapCell cell_;
+    int32_t stepColumn_, stepRow_;
+    double nextX_ = 0, nextZ_ = 0, deltaX_ = 0, deltaZ_ = 0;
+};
+
+// A wall block hides the cells behind it; a closed door or panel may be
+// lower than its opening, and what lies beyond shows above it.
+bool HidesWhatLiesBehind(const World& world, int32_t index) {
+    const GameObject* thing = world.objectIn(world.ThingMap, index);
+    return OpaqueCell(world, index) && thing->kind == KindWallBlock;
+}
+
+class EdgeRays {
+public:
+    EdgeRays(VisibleCells& found, const World& world, const ViewState& view)
+        : found_(found), world_(world), view_(view),
+          sin_(view.sinHeading / TrigUnit), cos_(view.cosHeading / TrigUnit) {
+        const int32_t cameraCell = world.cellAt(view.cameraX, view.cameraZ);
+        start_ = MapCell{cameraCell % world.width, cameraCell / world.width};
+    }
+
+    // The edge on the left of screen column x: lateral / depth there is
+    // (x - centre) / focal length.
+    void cast(int32_t x) {
+        const double lateral = (x - view_.centreX) * TrigUnit / view_.projection;
+        GridRay ray(view_.cameraX, view_.cameraZ, lateral * cos_ - sin_, lateral * sin_ + cos_, world_.cellSide,
+                    start_);
+        // The ray leaves the map within this many borders.
+        const int32_t limit = world_.width + world_.length + 2;
+        for (int32_t step = 0; step < limit; ++step, ray.advance()) {
+            const MapCell c = ray.cell();
+            if (!inMap(c)) return;
+            const int32_t index = c.column + c.row * world_.width;
+            if (found_.visited[index] == CellUnseen) ListCell(found_, world_, c);
+            if (HidesWhatLiesBehind(world_, index)) return;
+        }
+    }
+
+private:
+    bool inMap(MapCell c) const { return c.column >= 0 && c.column < world_.width && c.row >= 0 && c.row < world_.length; }
+
+    VisibleCells& found_;
+    const World& world_;
+    const ViewState& view_;
+    double sin_, cos_;
+    MapCell start_{};
+};
+
+}  // namespace
+
+void AddDrawnCells(VisibleCells& found, const World& world, const ViewState& view) {
+    if (view.projection <= 0 || world.cellSide <= 0) return;
+    EdgeRays rays(found, world, view);
+    for (int32_t x = view.window.left; x <= view.window.right + 1; ++x) rays.cast(x);
+}
