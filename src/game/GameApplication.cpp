@@ -8,6 +8,7 @@
 #include "render/RenderState.h"
 #include "resources/ResourceLibrary.h"
 #include "shell/Input.h"
+#include "shell/ShellState.h"
 #include "startup/Config.h"
 #include "world/LightTables.h"
 
@@ -15,6 +16,8 @@ TGameApplication::TGameApplication(const char* title) : TApplication(title) {}
 
 TGameApplication::~TGameApplication() noexcept(false) {
     platform::WriteProfileString("Zt", "Win", std::to_string(config.viewSize), config.settingsPath);
+    if (shell.brightness != config.brightness)
+        platform::WriteProfileString("Zt", "Brightness", std::to_string(shell.brightness), config.settingsPath);
     if (lightTables_ != nullptr) ReleaseLightTables(*lightTables_);
     lightTables_.reset();
     library_.reset();

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "platform/Platform.h"
+#include "platform/ShownBrightness.h"
 
 namespace platform {
 
@@ -26,6 +27,8 @@ public:
     void setWindowData(Window window, void* data) override;
     void* windowData(Window window) override;
     int showCursor(bool show) override;
+    void setBrightness(int level) override { brightness_.set(level); }
+    int brightness() const { return brightness_.level(); }
 
     // A physical key went down or up. Posts the key message the system
     // would (system-key messages for Alt, F10 and anything pressed with
@@ -44,6 +47,9 @@ protected:
     void closeWindow();
     // Lets the backend refill the queue (SDL pumps its events here).
     virtual void pollEvents() {}
+
+    // What a flip shows the back buffer at.
+    ShownBrightness brightness_;
 
 private:
     void processKeyMessage(const Message& message);

@@ -153,6 +153,9 @@ public:
     virtual void chooseDisplay(const DisplayChoices& /*choices*/) {}
     // Between a window and the whole screen, at any time.
     virtual void toggleFullScreen() {}
+    // The brightness level (1 to 8, 4 as drawn) frames are shown at from
+    // the next flip on.
+    virtual void setBrightness(int /*level*/) {}
 
     // The mouse's motion since the last call, in the device's counts (x to
     // the right, y down), while it is captured (none otherwise); a game

@@ -38,6 +38,8 @@ void TApplication::afterCreate() {
         DisplayStart(window);
         frameMemory = DisplaySetMode(displayWidth, displayHeight, 16);
         shell.frameMemory = frameMemory;
+        shell.brightness = config.brightness;
+        DisplayBrightness(shell.brightness);
     }
     platform::Get().setCursorPosition(shell.cursorCentreX, shell.cursorCentreY);
     shell.lastCursorX = shell.cursorCentreX;
@@ -98,6 +100,7 @@ void TApplication::keyUp(int key) {
         case vk::F11:
             shell.brightness = shell.brightness >= 8 ? 1 : shell.brightness + 1;
             DisplayPalette(shell.brightness, shell.basePalette);
+            DisplayBrightness(shell.brightness);
             break;
         default: break;
     }

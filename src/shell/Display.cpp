@@ -144,6 +144,8 @@ void DisplayPalette(int level, const uint8_t* palette) {
     }
 }
 
+void DisplayBrightness(int level) { platform::Get().setBrightness(level); }
+
 void FlashPalette(const uint8_t* palette, uint8_t* tinted) {
     for (int i = 0; i < 768; i += 3) {
         tinted[i] = static_cast<uint8_t>(std::min(63, palette[i] + palette[i] / 2));

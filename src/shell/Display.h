@@ -38,6 +38,9 @@ void DisplayDamageOverlay(uint16_t colour, int step);
 // Fills the frame header's colour table from a 6-bit palette at a
 // brightness level (4 = as is).
 void DisplayPalette(int level, const uint8_t* palette);
+// Frames are shown at this brightness level (1 to 8, 4 as drawn) from the
+// next flip on.
+void DisplayBrightness(int level);
 // The hurt tint of a 6-bit palette.
 void FlashPalette(const uint8_t* palette, uint8_t* tinted);
 void DisplayRelease();

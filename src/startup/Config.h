@@ -21,6 +21,7 @@ struct Config {
     int32_t windowWidth = 320;
     int32_t windowHeight = 240;
     int16_t viewSize = 6;                // "Win"
+    int32_t brightness = 4;              // "Brightness": the F11 level, 1 to 8
     std::optional<int32_t> videoOverride;  // a "Video" value that wins over the file's
     bool smooth = false;                 // "Smooth": frames drawn between the logic steps
     int32_t maxFps = 0;                  // "MaxFps": 0 at the display's refresh, else at most this

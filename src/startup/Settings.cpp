@@ -70,6 +70,8 @@ void ReadVideoSettings() {
     config.windowWidth = mode.width;
     config.windowHeight = mode.height;
     config.viewSize = static_cast<int16_t>(ReadInt("Win", 6));
+    const int32_t brightness = ReadInt("Brightness", 4);
+    config.brightness = brightness >= 1 && brightness <= 8 ? brightness : 4;
     config.smooth = ReadInt("Smooth", 1) != 0;
     config.maxFps = std::max(ReadInt("MaxFps", 0), 0);
     if (config.fpsOverride) {

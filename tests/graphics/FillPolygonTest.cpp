@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -100,9 +101,13 @@ TEST_F(FillPolygonTest, FullyLitWallShowsItsTextureAndSetsDepth) {
 
 TEST_F(FillPolygonTest, WallBeyondTheFarLimitIsBlackWithDepth) {
     auto texture = ColumnMajorWall(64);
-    DrawLit(Wall(10, 73, 20, 83, 512 + 32 * 384, 63, 63), texture.get());
-    for (int y = 19; y <= 83; ++y) EXPECT_EQ(Pixel(50, y), 0);
-    EXPECT_EQ(Depth(50, 40), 12800);
+    // Depths past 32767 and past what a depth entry holds stay dark too
+    // (their 16.16 values must not wrap to near, fully lit ones).
+    for (const int depth : {512 + 32 * 384, 40000, 70000}) {
+        DrawLit(Wall(10, 73, 20, 83, depth, 63, 63), texture.get());
+        for (int y = 19; y <= 83; ++y) ASSERT_EQ(Pixel(50, y), 0) << depth;
+        EXPECT_EQ(Depth(50, 40), std::min(depth, 0xFFFF));
+    }
 }
 
 TEST_F(FillPolygonTest, WallAtAMiddleLevelIsScaled) {

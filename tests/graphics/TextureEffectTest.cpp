@@ -4,6 +4,7 @@
 
 #include "GraphicsTestSupport.h"
 #include "graphics/TextureEffect.h"
+#include "resources/GameAllocator.h"
 
 namespace {
 
@@ -97,6 +98,21 @@ TEST_F(TextureEffectTest, TheScratchImageIsReusedForTheSamePictureAndPhase) {
     sprite->pixels[3] = 42;
     sprite->phaseFraction = 128;  // the same step, further along: rebuilt
     EXPECT_EQ(Texels(*sprite), (std::vector<int>{2, 3, 42, 1, 6, 7, 8, 5}));
+}
+
+// Whatever decides the image takes part: another effect or period on the
+// same pixels at the same phase, or a picture freed since (whose address a
+// new picture may have taken), builds the image anew.
+TEST_F(TextureEffectTest, TheScratchImageIsBuiltAnewWhenAnythingThatDecidesItChanges) {
+    auto sprite = Picture(0x400, 4, 1);
+    EXPECT_EQ(Texels(*sprite), (std::vector<int>{4, 1, 2, 3, 8, 5, 6, 7}));
+    sprite->flags = 0x800;  // left, wrapping, same phase
+    EXPECT_EQ(Texels(*sprite), (std::vector<int>{2, 3, 4, 1, 6, 7, 8, 5}));
+    sprite->period = 2;  // half the period: two pixels a step
+    EXPECT_EQ(Texels(*sprite), (std::vector<int>{3, 4, 1, 2, 7, 8, 5, 6}));
+    sprite->pixels[2] = 77;
+    freeGame(mallocGame(16));  // a level's pictures released
+    EXPECT_EQ(Texels(*sprite), (std::vector<int>{77, 4, 1, 2, 7, 8, 5, 6}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "GameRoot.h"
+#include "graphics/DepthBuffer.h"
 #include "graphics/FrameBufferView.h"
 #include "main/headless/HeadlessGame.h"
 #include "objects/GameObject.h"
@@ -107,10 +108,12 @@ struct ViewCase {
     bool rgb555;
 };
 
-class WholeFrameTest : public HeadlessTest, public ::testing::WithParamInterface<std::string> {
+class ViewedLevelTest : public HeadlessTest {
 protected:
     void TearDown() override { render.reset(); }
 };
+
+class WholeFrameTest : public ViewedLevelTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(WholeFrameTest, NoViewLeavesAPixelUnpainted) {
     ConfigureFor(GameRoot() + "/");
@@ -160,6 +163,18 @@ TEST_P(WholeFrameTest, NoViewLeavesAPixelUnpainted) {
     // in a few views out of every hundred; a missed cell or a band at the
     // window's edge leaves thousands.
     EXPECT_LE(worst, SeamPixels) << level << " (" << holeViews << " of " << views << " views; the most at" << worstPlace << ")" << holes.str();
+}
+
+// Sprites test the depths of the frame being drawn: where no face of this
+// frame wrote, the depth is the cleared farthest one, never what an
+// earlier frame left there.
+TEST_F(ViewedLevelTest, EveryDepthBelongsToTheFrameBeingDrawn) {
+    ConfigureFor(GameRoot() + "/");
+    LevelView view("LEVEL1", ScreenWidth, ScreenHeight, false, 32);
+    const Placement camera = view.placeCamera(21309, 19453, 130, -22);
+    std::fill(DepthBuffer.storage.begin(), DepthBuffer.storage.end(), uint16_t{1});  // an earlier frame's
+    view.drawFrame(camera);
+    EXPECT_EQ(std::count(DepthBuffer.storage.begin(), DepthBuffer.storage.end(), uint16_t{1}), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultLevels, WholeFrameTest,

@@ -50,6 +50,21 @@ TEST_F(ApplicationTest, F11StepsTheBrightnessThroughEightLevels) {
     });
     EXPECT_EQ(levels, (std::vector<int>{5, 6, 7, 8, 1, 2, 3, 4, 5}));
     EXPECT_EQ(FrameHeader.colourTable[2], 50 * 4);  // red 40 at level 5
+    // The screen shows the level, and the settings keep it for the next run.
+    EXPECT_EQ(machine().brightness(), 5);
+    EXPECT_EQ(game->settings(), "[Zt]\nInstall=12\nVideo=1\nWin=6\nBrightness=5\n");
+}
+
+TEST_F(ApplicationTest, TheGameStartsAtTheStoredBrightness) {
+    game = std::make_unique<GameFolder>(machine(), "[Zt]\nInstall=12\nVideo=1\nWin=6\nBrightness=2\n");
+    int shown = 0;
+    run([&](int pass) {
+        shown = machine().brightness();
+        return pass == 2;
+    });
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shell.brightness, 2);
+    EXPECT_EQ(game->settings(), "[Zt]\nInstall=12\nVideo=1\nWin=6\nBrightness=2\n");  // unchanged, unwritten
 }
 
 TEST_F(ApplicationTest, BackspaceTogglesTheStatusDisplay) {

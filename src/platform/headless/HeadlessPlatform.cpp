@@ -77,6 +77,10 @@ int32_t HeadlessPlatform::flip() {
     if (!surfaces_) return SurfaceFailed;
     if (primaryLost_ || backLost_) return SurfaceLost;
     ++flips;
+    if (brightness_.changes()) {
+        shown_.resize(back_.size());
+        brightness_.apply(back_.data(), shown_.data(), back_.size(), rgb555);
+    }
     if (afterFlip_) afterFlip_(*this);
     return SurfaceOk;
 }
@@ -94,6 +98,11 @@ int32_t HeadlessPlatform::restore(SurfaceKind kind) {
 
 uint16_t HeadlessPlatform::pixel(int x, int y) const {
     return back_[static_cast<size_t>(y) * static_cast<size_t>(bytePitch() / 2) + static_cast<size_t>(x)];
+}
+
+uint16_t HeadlessPlatform::shownPixel(int x, int y) const {
+    if (!brightness_.changes()) return pixel(x, y);
+    return shown_[static_cast<size_t>(y) * static_cast<size_t>(bytePitch() / 2) + static_cast<size_t>(x)];
 }
 
 }  // namespace platform

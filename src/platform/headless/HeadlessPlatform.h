@@ -126,6 +126,8 @@ public:
     int32_t bytePitch() const { return width_ * 2 + extraPitchBytes; }
     // Pixel (x, y) of the back buffer.
     uint16_t pixel(int x, int y) const;
+    // Pixel (x, y) as the last flip showed it (at the brightness).
+    uint16_t shownPixel(int x, int y) const;
     int cursorX() const { return cursorX_; }
     int cursorY() const { return cursorY_; }
 
@@ -142,6 +144,7 @@ private:
     bool primaryLost_ = false;
     bool backLost_ = false;
     std::vector<uint16_t> back_;
+    std::vector<uint16_t> shown_;  // the back buffer at the brightness, made at each flip
     int cursorX_ = 0;
     int cursorY_ = 0;
     int32_t mouseX_ = 0;

@@ -263,12 +263,18 @@ int32_t SdlPlatform::colourFill(uint16_t colour) {
 int32_t SdlPlatform::flip() {
     if (back_.empty()) return SurfaceFailed;
     if (lost_) return SurfaceOk;  // nothing to show on until the texture is back
-    SDL_UpdateTexture(texture_, nullptr, back_.data(), width_ * 2);
+    const std::vector<uint16_t>* shown = &back_;
+    if (brightness_.changes()) {
+        shownFrame_.resize(back_.size());
+        brightness_.apply(back_.data(), shownFrame_.data(), back_.size(), rgb555_);
+        shown = &shownFrame_;
+    }
+    SDL_UpdateTexture(texture_, nullptr, shown->data(), width_ * 2);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
-    frameLog_.shown(MonotonicMs(), back_);
+    frameLog_.shown(MonotonicMs(), *shown);
     return SurfaceOk;
 }
 

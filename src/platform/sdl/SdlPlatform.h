@@ -106,6 +106,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint16_t> back_;
+    std::vector<uint16_t> shownFrame_;  // the back buffer at the brightness
     FrameLog frameLog_;
     bool lost_ = false;
     bool deviceReset_ = false;
