@@ -49,7 +49,7 @@ bool Same(const setup::SetupSettings& a, const setup::SetupSettings& b) {
 void PressOkInSetup() {
     const setup::SetupSettings shown = setup::ReadSettings(zfuzz::ScratchFolder());
     const auto write = [&] {
-        if (!setup::ButtonExit(setup::ExitButton::SaveExit, shown)) std::abort();
+        if (!setup::ButtonExit(setup::ExitButton::SaveExit, shown, shown)) std::abort();
     };
     WriteTwice(write, [&] { return Same(setup::ReadSettings(zfuzz::ScratchFolder()), shown); });
 }
