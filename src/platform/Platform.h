@@ -128,6 +128,8 @@ public:
                             MessageBoxIcon icon) = 0;
     // Whether a game window exists anywhere on this machine (another copy).
     virtual bool gameWindowExists() = 0;
+    // Asks the copy that runs to bring its window to the front.
+    virtual void bringGameWindowForward() = 0;
 
     // Surface: one 16-bit mode with a primary surface and one back buffer.
     virtual int32_t setVideoMode(int width, int height, int bitsPerPixel) = 0;

@@ -10,12 +10,14 @@
 #include "PlayRoot.h"
 #include "game/DemoCommands.h"
 #include "game/GameFlow.h"
+#include "game/GameScene.h"
 #include "game/LevelNames.h"
 #include "main/headless/DemoRunner.h"
 #include "resources/LittleEndian.h"
 #include "resources/ResourcesState.h"
 #include "shell/Commands.h"
 #include "shell/Input.h"
+#include "shell/ShellState.h"
 #include "startup/Config.h"
 
 namespace zttest {
@@ -71,6 +73,25 @@ TEST_F(DemoTest, TheCommandBufferAndItsFile) {
     EXPECT_EQ(playback.next(), 0u);
     playback.position = DemoCommandCount;
     EXPECT_EQ(playback.next(), DemoEndCommand) << "past the last word the demo ends";
+}
+
+// The level's clean-up stores the recording it made, unless a failure was
+// reported first: then the earlier recording stays.
+TEST_F(DemoTest, ALevelEndStoresItsRecordingUnlessAFailureWasReported) {
+    for (const bool failed : {false, true}) {
+        ResetGameState();
+        TempDir dir;
+        config.userFolder = dir.folder();
+        config.quality = 0;
+        demoNumber.number = 1;
+        std::filesystem::create_directory(dir.path() / "data");
+        WriteFile(dir.path() / "data" / "rec1.cmd", "earlier");
+        game.demoMode = DemoRecording;
+        game.demo = std::make_unique<DemoCommands>();
+        shell.failureReported = failed;
+        FinishLevel();
+        EXPECT_EQ(ReadFile(dir.path() / "data" / "rec1.cmd") == "earlier", failed) << failed;
+    }
 }
 
 // A recording in which the mouse steered keeps the amounts of its steps
