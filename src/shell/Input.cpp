@@ -147,6 +147,8 @@ uint32_t ReadMenuCommands() {
     return word;
 }
 
+bool AnyKeyPressed() { return platform::Get().keyWentDown(); }
+
 MouseAmounts TakeMouseAmounts() {
     const MouseAmounts taken = input.amounts;
     input.amounts = {};

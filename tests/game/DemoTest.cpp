@@ -249,6 +249,18 @@ TEST_F(DemoTest, TheTitlePlaysTheDemoAfterFiveSecondsUntilItEndsOrAKeyIsPressed)
     EXPECT_THAT(ended.end(), HasSubstr("end scene=title")) << "the demo's end command leads back to the title";
 }
 
+// Keys bound to no command, a mouse button and a controller button leave
+// the title and a playing demo as well as the command keys do.
+TEST_F(DemoTest, AnyKeyOrButtonLeavesTheTitleAndADemo) {
+    PlayRoot root("MaxDemo=1\n");
+    for (const std::string key : {"Space", "X", "D", "MouseMiddle", "PadB"}) {
+        EXPECT_THAT(root.play(machine(), "wait 300\npress " + key + "\nwait 300\n").end(), HasSubstr("end scene=menu"))
+            << key << " on the title";
+        EXPECT_THAT(root.play(machine(), "wait 7000\npress " + key + "\nwait 300\n").end(), HasSubstr("end scene=menu"))
+            << key << " in a demo";
+    }
+}
+
 // A recording session's own end state, and the replays of what it stored:
 // drawn at every step or two steps in three skipped, at the smallest and
 // the largest video mode, in both pixel formats.
