@@ -99,10 +99,9 @@ public:
     // with every processed press; Caps Lock's toggle is its lock state.
     virtual bool keyQueued(int vk) = 0;
     virtual void clearQueuedKeys() = 0;
-    // Whether any key, mouse button or controller button went down since
-    // the last time this was asked or the queued keys were cleared; the
-    // keys' own states stay as they are.
-    virtual bool keyWentDown() = 0;
+    // Whether the key went down since the last time this was asked for it
+    // or the queued keys were cleared; its other states stay as they are.
+    virtual bool keyWentDown(int vk) = 0;
     // The machine's Caps Lock light: flips with every press of the key and
     // is not cleared with the queued keys.
     virtual bool capsLockOn() = 0;

@@ -55,7 +55,8 @@ uint32_t ReadMenuCommands();
 bool AnyKeyPressed();
 // Whether any key, mouse button or controller button went down since the
 // last look or flush, bound to a command or not (the title and a replay
-// give way to any of them).
+// give way to any of them); the keys that act anywhere (Print Screen,
+// Backspace, F10 to F12) do not count.
 bool AnyKeyPressed();
 // The amounts of the latest word with the mouse bit, taken once.
 MouseAmounts TakeMouseAmounts();

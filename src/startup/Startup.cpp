@@ -16,11 +16,14 @@
 #include "startup/Config.h"
 #include "startup/GameFolders.h"
 #include "startup/Messages.h"
+#include "startup/SettingKeys.h"
 #include "startup/Settings.h"
 
 namespace {
 
 constexpr int InstalledMark = 12;
+// The window's title: the game's name, as its title screen shows it.
+constexpr const char* GameName = "Grimveil";
 // The exit status of a run that ended in a failure it reported (an
 // exception, no window or display), for launchers and scripts to see.
 constexpr int FailedExit = 1;
@@ -76,7 +79,7 @@ int StartAndRun(std::unique_ptr<TGameApplication>& application) {
     MakeFolders();
     TakeControls();
 
-    application = std::make_unique<TGameApplication>("Zt");
+    application = std::make_unique<TGameApplication>(GameName);
     shell.application = application.get();
     if (!application->create(-10000, -10000, config.windowWidth / config.videoScale,
                              config.windowHeight / config.videoScale, 1)) {
@@ -128,7 +131,7 @@ int RunGame() {
     auto& machine = platform::Get();
     config.programFolder = ProgramFolderOf(machine.programPath());
     TakeFolders(GameFoldersOf(config.programFolder));
-    if (platform::GetProfileInt("Zt", "Install", 0, config.settingsPath) != InstalledMark) {
+    if (ReadSetting(setting::Install, config.settingsPath) != InstalledMark) {
         machine.messageBox(0, MessageText(8), MessageText(9), platform::MessageBoxIcon::Error);
         return 0;
     }

@@ -6,9 +6,9 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 start_game "$1" '[Zt]\nInstall=12\nVideo=3\nWin=32\n'
-wait_window Zt 40 >/dev/null || fail "no game window"
+wait_window Grimveil 40 >/dev/null || fail "no game window"
 nap 1
-id=$(wait_window Zt 1) || fail "the game window went away"
+id=$(wait_window Grimveil 1) || fail "the game window went away"
 kill -0 $pid 2>/dev/null || fail "the game did not stay up"
 geometry=$(xdotool getwindowgeometry "$id")
 echo "$geometry" | grep -q "Geometry: 1024x768" || fail "window does not cover the screen: $geometry"

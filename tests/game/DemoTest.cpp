@@ -250,7 +250,8 @@ TEST_F(DemoTest, TheTitlePlaysTheDemoAfterFiveSecondsUntilItEndsOrAKeyIsPressed)
 }
 
 // Keys bound to no command, a mouse button and a controller button leave
-// the title and a playing demo as well as the command keys do.
+// the title and a playing demo as well as the command keys do; the keys
+// that act anywhere (a screenshot) do not.
 TEST_F(DemoTest, AnyKeyOrButtonLeavesTheTitleAndADemo) {
     PlayRoot root("MaxDemo=1\n");
     for (const std::string key : {"Space", "X", "D", "MouseMiddle", "PadB"}) {
@@ -259,6 +260,8 @@ TEST_F(DemoTest, AnyKeyOrButtonLeavesTheTitleAndADemo) {
         EXPECT_THAT(root.play(machine(), "wait 7000\npress " + key + "\nwait 300\n").end(), HasSubstr("end scene=menu"))
             << key << " in a demo";
     }
+    EXPECT_THAT(root.play(machine(), "wait 300\npress PrintScreen\nwait 300\n").end(), HasSubstr("end scene=title"))
+        << "a screenshot of the title leaves it where it is";
 }
 
 // A recording session's own end state, and the replays of what it stored:

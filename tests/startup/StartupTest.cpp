@@ -76,7 +76,7 @@ TEST_F(StartupTest, F12EndsTheGameAfterTheSceneIsCleanedUp) {
     EXPECT_TRUE(CountingScene::displayLiveAtDestruction);
     EXPECT_EQ(shell.currentScene, nullptr);
     EXPECT_TRUE(machine().messageBoxes.empty());
-    EXPECT_EQ(machine().windowTitles, std::vector<std::string>{"Zt"});
+    EXPECT_EQ(machine().windowTitles, std::vector<std::string>{"Grimveil"});
     EXPECT_GE(machine().flips, 3);
     EXPECT_GE(machine().cursorCounter(), 0);  // visible again on the desktop
     EXPECT_EQ(machine().cursorX(), 159);       // at the centre of 320 x 200
