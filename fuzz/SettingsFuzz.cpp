@@ -1,6 +1,6 @@
 // A settings file of any content: read as the game start reads it, then
 // written into as the game writes its view size back at its end and as
-// setup's "Ok" writes its four keys, each write merged into the file as it
+// setup's "Ok" writes what it shows, each write merged into the file as it
 // stands. What was written reads back, and writing it once more leaves
 // the file byte for byte.
 
@@ -39,19 +39,14 @@ void WriteViewSizeBack() {
     WriteTwice(write, [&] { return platform::GetProfileInt("Zt", "Win", -1, config.settingsPath) == size; });
 }
 
-bool Same(const setup::SetupSettings& a, const setup::SetupSettings& b) {
-    return a.videoIndex == b.videoIndex && a.highQuality == b.highQuality && a.soundOff == b.soundOff &&
-           a.typeMixing == b.typeMixing;
-}
-
 // Setup reads the file when its dialog opens and writes what it shows on
 // "Ok".
 void PressOkInSetup() {
     const setup::SetupSettings shown = setup::ReadSettings(zfuzz::ScratchFolder());
     const auto write = [&] {
-        if (!setup::ButtonExit(setup::ExitButton::SaveExit, shown)) std::abort();
+        if (!setup::ButtonExit(setup::ExitButton::SaveExit, shown, shown)) std::abort();
     };
-    WriteTwice(write, [&] { return Same(setup::ReadSettings(zfuzz::ScratchFolder()), shown); });
+    WriteTwice(write, [&] { return setup::ReadSettings(zfuzz::ScratchFolder()) == shown; });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game/MenuScene.h"
 #include "graphics/ScreenBitmap.h"
+#include "objects/StatusReport.h"
 #include "platform/Profile.h"
 #include "render/RenderState.h"
 #include "resources/ResourceLibrary.h"
@@ -15,14 +16,18 @@
 TGameApplication::TGameApplication(const char* title) : TApplication(title) {}
 
 TGameApplication::~TGameApplication() noexcept(false) {
-    platform::WriteProfileString("Zt", "Win", std::to_string(config.viewSize), config.settingsPath);
-    if (shell.brightness != config.brightness)
-        platform::WriteProfileString("Zt", "Brightness", std::to_string(shell.brightness), config.settingsPath);
+    if (!shell.failureReported) {
+        platform::WriteProfileString("Zt", "Win", std::to_string(config.viewSize), config.settingsPath);
+        if (shell.brightness != config.brightness)
+            platform::WriteProfileString("Zt", "Brightness", std::to_string(shell.brightness), config.settingsPath);
+    }
     if (lightTables_ != nullptr) ReleaseLightTables(*lightTables_);
     lightTables_.reset();
     library_.reset();
     screen_.reset();
 }
+
+void TGameApplication::statusMessage(const char* text) { Report(&StatusReport::setMessage, text); }
 
 // The game start: light tables, the screen bitmap, the library, the look
 // limits; then the title screen.

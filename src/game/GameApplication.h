@@ -14,11 +14,13 @@ struct LightTables;
 class TGameApplication : public TApplication {
 public:
     explicit TGameApplication(const char* title);
-    // Writes the live view size back to the settings file, then frees the
-    // game-wide objects. A failure here reaches the entry point.
+    // Writes the live view size back to the settings file (unless a failure
+    // was reported), then frees the game-wide objects. A failure here
+    // reaches the entry point.
     ~TGameApplication() noexcept(false) override;
 
     void startHook() override;
+    void statusMessage(const char* text) override;
 
 private:
     std::unique_ptr<LightTables> lightTables_;

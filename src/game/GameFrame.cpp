@@ -266,9 +266,10 @@ int32_t GameFrame() {
         if (answer == 1) return FrameToMenu;
         game.exitRequested = 0;  // declined: a later Enter does not leave
     }
+    const bool anyKey = game.demoMode == DemoPlayback && AnyKeyPressed();
     uint32_t word = ReadCommands();
     const MouseAmounts mouse = TakeMouseAmounts();
-    if (game.demoMode == DemoPlayback && word != 0) return FrameToMenu;
+    if (game.demoMode == DemoPlayback && (anyKey || word != 0)) return FrameToMenu;
     if (word & cmd::Pause) ShowPrompt(MessageText(26));
     PaceFrame();
     RunAndDraw(word);

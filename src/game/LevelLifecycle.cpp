@@ -120,7 +120,8 @@ void FinishLevel() {
     if (game.world != nullptr) ReleaseWorld(*game.world);
     game.world.reset();
     worldState.current = nullptr;
-    if (game.demoMode == DemoRecording && game.demo != nullptr) {
+    // After a reported failure a half recording keeps the earlier one.
+    if (game.demoMode == DemoRecording && game.demo != nullptr && !shell.failureReported) {
         game.demo->append(DemoEndCommand);
         game.demo->store(RecordedDemoFileName());
     }

@@ -61,7 +61,9 @@ int TMenuScene::frame() {
 }
 
 void TMenuScene::titleFrame() {
-    if (ReadMenuCommands() & (cmd::Use | cmd::Fire | cmd::Exit)) {
+    const bool anyKey = AnyKeyPressed();
+    const uint32_t word = ReadMenuCommands();  // taken in any case: Enter is not left for the menu
+    if (anyKey || word != 0) {
         mode = MenuActive;
         MenuSetUp("MENU_SP", MenuItems);
         return;

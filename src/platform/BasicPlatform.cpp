@@ -1,5 +1,7 @@
 #include "platform/BasicPlatform.h"
 
+#include <utility>
+
 #include "platform/Keys.h"
 
 namespace platform {
@@ -27,7 +29,10 @@ bool BasicPlatform::keyQueued(int vk) {
 void BasicPlatform::clearQueuedKeys() {
     queuedDown_.fill(false);
     toggled_.fill(false);
+    wentDown_.fill(false);
 }
+
+bool BasicPlatform::keyWentDown(int vk) { return InRange(vk) && std::exchange(wentDown_[vk], false); }
 
 void BasicPlatform::setCapsLockToggle(bool on) {
     toggled_[vk::CapsLock] = on;
@@ -40,6 +45,7 @@ void BasicPlatform::keyEvent(int vk, bool down, bool repeat) {
     if (vk == vk::CapsLock && down && !repeat && !held_[vk]) capsLockLight_ = !capsLockLight_;
     held_[vk] = down;
     if (down) pressedSinceQuery_[vk] = true;
+    if (down && !repeat) wentDown_[vk] = true;
     if (generic != 0) {
         held_[generic] = down;
         if (down) pressedSinceQuery_[generic] = true;

@@ -16,6 +16,7 @@ public:
     bool keyHeld(int vk) override;
     bool keyQueued(int vk) override;
     void clearQueuedKeys() override;
+    bool keyWentDown(int vk) override;
     bool capsLockOn() override { return capsLockLight_; }
 
     bool peekMessage(Message& out) override;
@@ -59,6 +60,7 @@ private:
     std::array<bool, 256> queuedDown_{};
     std::array<bool, 256> toggled_{};
     bool capsLockLight_ = false;
+    std::array<bool, 256> wentDown_{};
     std::deque<Message> queue_;
     Window window_ = 0;
     WindowProcedure procedure_ = nullptr;

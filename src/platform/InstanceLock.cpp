@@ -1,9 +1,11 @@
 #include "platform/InstanceLock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace platform {
@@ -18,6 +20,37 @@ std::string LockPath() {
 }
 
 int OpenLockFile(const std::string& path) { return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); }
+
+// The call of a later copy: a signal, noted here and taken by the holder's
+// event loop.
+constexpr int CallSignal = SIGUSR1;
+volatile std::sig_atomic_t callCame = 0;
+
+void NoteCall(int) { callCame = 1; }
+
+void ListenForCalls() {
+    struct sigaction action {};
+    action.sa_handler = NoteCall;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(CallSignal, &action, nullptr);
+}
+
+// False when the number could not be written: later copies then call no one.
+bool NameHolder(int fd) {
+    const std::string pid = std::to_string(::getpid());
+    return ::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
+}
+
+// The process number the holder wrote; 0 when there is none.
+pid_t HolderOf(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char text[24] = {};
+    const ssize_t size = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    return size > 0 ? static_cast<pid_t>(std::strtol(text, nullptr, 10)) : 0;
+}
 
 }  // namespace
 
@@ -34,7 +67,20 @@ bool InstanceLock::acquire() {
         return false;
     }
     fd_ = fd;
+    ListenForCalls();  // before the number is there to be called
+    NameHolder(fd);
     return true;
+}
+
+bool InstanceLock::callHolder() const {
+    const pid_t holder = HolderOf(path_);
+    return holder > 0 && ::kill(holder, CallSignal) == 0;
+}
+
+bool InstanceLock::TakeCall() {
+    const bool came = callCame != 0;
+    callCame = 0;
+    return came;
 }
 
 void InstanceLock::release() {

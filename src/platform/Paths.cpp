@@ -105,6 +105,15 @@ std::optional<std::string> ReadWholeFile(const std::string& gamePath) {
     return content;
 }
 
+std::vector<std::string> FolderEntries(const std::string& gameFolder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(NativePath(gameFolder).c_str());
+    if (dir == nullptr) return names;
+    while (dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
 std::string RunningProgramPath() {
     char path[4096];
     const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -30,6 +31,9 @@ bool PathExists(const std::string& gamePath);
 
 // The file's bytes; none when it cannot be opened or a read fails.
 std::optional<std::string> ReadWholeFile(const std::string& gamePath);
+
+// The names of the entries of a folder (none when it cannot be read).
+std::vector<std::string> FolderEntries(const std::string& gameFolder);
 
 // The full path of the running program's file; empty when the system does
 // not tell it.

@@ -99,6 +99,9 @@ public:
     // with every processed press; Caps Lock's toggle is its lock state.
     virtual bool keyQueued(int vk) = 0;
     virtual void clearQueuedKeys() = 0;
+    // Whether the key went down since the last time this was asked for it
+    // or the queued keys were cleared; its other states stay as they are.
+    virtual bool keyWentDown(int vk) = 0;
     // The machine's Caps Lock light: flips with every press of the key and
     // is not cleared with the queued keys.
     virtual bool capsLockOn() = 0;
@@ -128,6 +131,8 @@ public:
                             MessageBoxIcon icon) = 0;
     // Whether a game window exists anywhere on this machine (another copy).
     virtual bool gameWindowExists() = 0;
+    // Asks the copy that runs to bring its window to the front.
+    virtual void bringGameWindowForward() = 0;
 
     // Surface: one 16-bit mode with a primary surface and one back buffer.
     virtual int32_t setVideoMode(int width, int height, int bitsPerPixel) = 0;

@@ -31,7 +31,10 @@ namespace {
 // the boxes and the buttons keep their places of the first dialog; the
 // mouse's row and the key table come under them.
 constexpr int kClientWidth = 460;
-constexpr int kKeysTop = 132;
+constexpr int kRowStep = 22;              // from one row of controls to the next
+constexpr int kVideoRows = 3;             // two of the six items, then a stored mode none of them is
+constexpr int kBelowVideo = 80 + (kVideoRows - 2) * kRowStep;  // the boxes' row
+constexpr int kKeysTop = kBelowVideo + 52;
 constexpr int kKeyTableTop = kKeysTop + 20;
 constexpr int kUpperPanelHeight = kKeyTableTop + BoundCount * KeyTable::kRowHeight + 10;
 constexpr int kButtonPanelHeight = 49;
@@ -152,14 +155,16 @@ private:
     void buildButtonPanel();
     void FormCreate(const std::string& programFolder);
     void ButtonExitClick(Fl_Widget* sender);
-    int32_t selectedVideoItem() const;
+    void pressFocusedButton();
+    int32_t storedVideoItem() const;
+    int32_t selectedVideoMode() const;
 
     SetupSettings settings_;
     SetupSettings asRead_;
     IconPixels iconPixels_ = DrawIcon();
     Fl_RGB_Image icon_{iconPixels_.data(), kIconSide, kIconSide, 3};
     std::unique_ptr<Fl_Double_Window> FormSetup;
-    std::array<Fl_Round_Button*, kVideoModeCount> RadioGroupVideoItems{};
+    std::array<Fl_Round_Button*, kVideoModeCount + 1> RadioGroupVideoItems{};  // the last: the stored other mode
     Fl_Check_Button* CheckBoxQuality = nullptr;
     Fl_Check_Button* CheckBoxMute = nullptr;
     Fl_Check_Button* CheckBoxSmooth = nullptr;
@@ -172,7 +177,7 @@ private:
 };
 
 TFormSetup::TFormSetup(const std::string& programFolder) {
-    FormSetup = std::make_unique<Fl_Double_Window>(kClientWidth, kClientHeight, "\"Grimveil\" Setup");
+    FormSetup = std::make_unique<Fl_Double_Window>(kClientWidth, kClientHeight, "Grimveil Setup");
     FormSetup->iconlabel("Zt Setup");
     FormSetup->icon(&icon_);
     FormSetup->callback(OnClose, this);  // the close button, and Escape
@@ -186,30 +191,35 @@ TFormSetup::TFormSetup(const std::string& programFolder) {
 void TFormSetup::buildUpperPanel() {
     auto* panel1 = new Fl_Group(0, 0, kClientWidth, kUpperPanelHeight);
     panel1->box(FL_THIN_UP_BOX);
-    auto* radioGroupVideo = new CaptionedFrame(8, 6, kClientWidth - 16, 66, " Video mode ");
-    // Three columns of two items, filled column by column.
+    auto* radioGroupVideo = new CaptionedFrame(8, 6, kClientWidth - 16, 22 + kVideoRows * kRowStep, " Video mode ");
+    // Three columns of two items, filled column by column; under them, the
+    // item of a stored mode that none of them is, shown only for such a one.
     for (int item = 0; item < kVideoModeCount; ++item) {
         int column = item / 2;
         int row = item % 2;
-        auto* button = new Fl_Round_Button(20 + column * 112, 24 + row * 22, 104, 20, kVideoModeCaptions[item]);
+        auto* button = new Fl_Round_Button(20 + column * 112, 24 + row * kRowStep, 104, 20, kVideoModeCaptions[item]);
         button->type(FL_RADIO_BUTTON);
         RadioGroupVideoItems[static_cast<size_t>(item)] = button;
     }
+    auto* other = new Fl_Round_Button(20, 24 + 2 * kRowStep, kClientWidth - 56, 20);
+    other->type(FL_RADIO_BUTTON);
+    other->hide();
+    RadioGroupVideoItems[kVideoModeCount] = other;
     radioGroupVideo->end();
-    CheckBoxQuality = new Fl_Check_Button(190, 80, 120, 20, "High quality");
+    CheckBoxQuality = new Fl_Check_Button(190, kBelowVideo, 120, 20, "High quality");
     CheckBoxQuality->deactivate();
     CheckBoxQuality->hide();
-    CheckBoxMute = new Fl_Check_Button(16, 80, 120, 20, "Sound off");
-    CheckBoxSmooth = new Fl_Check_Button(140, 80, 140, 20, "Smooth motion");
+    CheckBoxMute = new Fl_Check_Button(16, kBelowVideo, 120, 20, "Sound off");
+    CheckBoxSmooth = new Fl_Check_Button(140, kBelowVideo, 140, 20, "Smooth motion");
     buildControls();
     panel1->end();
 }
 
 // "Windowed", the mouse's row and the key table.
 void TFormSetup::buildControls() {
-    CheckBoxWindowed = new Fl_Check_Button(290, 80, 120, 20, "Windowed");
-    CheckBoxMouse = new Fl_Check_Button(16, 104, 120, 20, "Mouse");
-    SliderMouseSpeed = new Fl_Value_Slider(230, 104, kClientWidth - 246, 20, "speed");
+    CheckBoxWindowed = new Fl_Check_Button(290, kBelowVideo, 120, 20, "Windowed");
+    CheckBoxMouse = new Fl_Check_Button(16, kBelowVideo + 24, 120, 20, "Mouse");
+    SliderMouseSpeed = new Fl_Value_Slider(230, kBelowVideo + 24, kClientWidth - 246, 20, "speed");
     SliderMouseSpeed->type(FL_HOR_NICE_SLIDER);
     SliderMouseSpeed->align(FL_ALIGN_LEFT);
     SliderMouseSpeed->bounds(kSlowestMouse, kFastestMouse);
@@ -236,33 +246,45 @@ void TFormSetup::buildButtonPanel() {
 // Takes the program folder and loads the settings into the controls.
 void TFormSetup::FormCreate(const std::string& programFolder) {
     settings_ = ReadSettings(programFolder);  // the key table shows these keys as they change
-    for (int item = 0; item < kVideoModeCount; ++item)
-        RadioGroupVideoItems[static_cast<size_t>(item)]->value(item == settings_.videoIndex ? 1 : 0);
-    CheckBoxQuality->value(settings_.highQuality ? 1 : 0);
-    CheckBoxMute->value(settings_.soundOff ? 1 : 0);
-    CheckBoxSmooth->value(settings_.smooth ? 1 : 0);
-    CheckBoxWindowed->value(settings_.windowed ? 1 : 0);
-    CheckBoxMouse->value(settings_.mouse ? 1 : 0);
+    const int32_t shown = storedVideoItem();
+    for (int item = 0; item <= kVideoModeCount; ++item)
+        RadioGroupVideoItems[static_cast<size_t>(item)]->value(item == shown ? 1 : 0);
+    if (shown == kVideoModeCount) {
+        RadioGroupVideoItems[kVideoModeCount]->copy_label(OtherVideoCaption(settings_.video).c_str());
+        RadioGroupVideoItems[kVideoModeCount]->show();
+    }
+    CheckBoxQuality->value(settings_.quality == 0 ? 1 : 0);
+    CheckBoxMute->value(settings_.mute != 0 ? 1 : 0);
+    CheckBoxSmooth->value(settings_.smooth != 0 ? 1 : 0);
+    CheckBoxWindowed->value(settings_.windowed != 0 ? 1 : 0);
+    CheckBoxMouse->value(settings_.mouse != 0 ? 1 : 0);
     SliderMouseSpeed->value(settings_.mouseSpeed);
     TableKeys->refresh();
     asRead_ = settings_;
 }
 
-int32_t TFormSetup::selectedVideoItem() const {
+// The item of the stored mode: its own, or the last one for any other.
+int32_t TFormSetup::storedVideoItem() const {
+    return settings_.video >= 0 && settings_.video < kVideoModeCount ? settings_.video : kVideoModeCount;
+}
+
+// The mode of the selected item; the stored one while the last is selected.
+int32_t TFormSetup::selectedVideoMode() const {
     for (int item = 0; item < kVideoModeCount; ++item)
         if (RadioGroupVideoItems[static_cast<size_t>(item)]->value()) return item;
-    return -1;
+    return asRead_.video;
 }
 
 // Shared by both buttons: "Ok" writes the settings first; either closes the
 // form, which ends the program. A failed write keeps the form open.
 void TFormSetup::ButtonExitClick(Fl_Widget* sender) {
-    settings_.videoIndex = selectedVideoItem();
-    settings_.highQuality = CheckBoxQuality->value() != 0;
-    settings_.soundOff = CheckBoxMute->value() != 0;
-    settings_.smooth = CheckBoxSmooth->value() != 0;
-    settings_.windowed = CheckBoxWindowed->value() != 0;
-    settings_.mouse = CheckBoxMouse->value() != 0;
+    settings_.video = selectedVideoMode();
+    const bool highQuality = CheckBoxQuality->value() != 0;
+    if (highQuality != (asRead_.quality == 0)) settings_.quality = highQuality ? 0 : 1;
+    settings_.mute = BoxValue(asRead_.mute, CheckBoxMute->value() != 0);
+    settings_.smooth = BoxValue(asRead_.smooth, CheckBoxSmooth->value() != 0);
+    settings_.windowed = BoxValue(asRead_.windowed, CheckBoxWindowed->value() != 0);
+    settings_.mouse = BoxValue(asRead_.mouse, CheckBoxMouse->value() != 0);
     settings_.mouseSpeed = static_cast<int32_t>(SliderMouseSpeed->value());
     ExitButton button = sender == ButtonSaveExit ? ExitButton::SaveExit : ExitButton::CancelExit;
     if (!ButtonExit(button, settings_, asRead_)) {
@@ -273,6 +295,8 @@ void TFormSetup::ButtonExitClick(Fl_Widget* sender) {
     FormSetup->hide();
 }
 
+void TFormSetup::pressFocusedButton() { ButtonExitClick(Fl::focus() == ButtonCancelExit ? ButtonCancelExit : ButtonSaveExit); }
+
 void TFormSetup::OnButton(Fl_Widget* sender, void* form) { static_cast<TFormSetup*>(form)->ButtonExitClick(sender); }
 
 void TFormSetup::OnClose(Fl_Widget*, void* form) {
@@ -281,8 +305,9 @@ void TFormSetup::OnClose(Fl_Widget*, void* form) {
 }
 
 // A row of the key table waiting for a key takes it. Otherwise Enter
-// presses "Ok" wherever the focus is in the form, as a dialog's default
-// button does; the controls would otherwise take it to move the
+// presses "Cancel" when it has the focus, and "Ok" wherever else the focus
+// is in the form (a row of the key table too, which keeps the focus after
+// its key was pressed), as a dialog's default button does; the controls would otherwise take it to move the
 // focus. Every other event, every other window, and the form while a
 // message box is up over it go the usual way.
 int TFormSetup::DispatchEvent(int event, Fl_Window* window) {
@@ -292,7 +317,7 @@ int TFormSetup::DispatchEvent(int event, Fl_Window* window) {
     // A row of the key table waiting for its key takes every key first.
     if (event == FL_KEYBOARD && self != nullptr && self->TableKeys->takeKey(Fl::event_key())) return 1;
     if (event == FL_KEYBOARD && enter && self != nullptr) {
-        self->ButtonExitClick(self->ButtonSaveExit);
+        self->pressFocusedButton();
         return 1;
     }
     return Fl::handle_(event, window);
@@ -305,8 +330,7 @@ void TFormSetup::show() {
     FormSetup->position(screenX + (screenW - kClientWidth) / 2, screenY + (screenH - kClientHeight) / 2);
     FormSetup->show();
     KeepOnTop(*FormSetup);
-    int selected = settings_.videoIndex;
-    if (selected >= 0) RadioGroupVideoItems[static_cast<size_t>(selected)]->take_focus();
+    RadioGroupVideoItems[static_cast<size_t>(storedVideoItem())]->take_focus();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // What the setup dialog shows and keeps, and the two steps that move it
 // between the dialog and the settings file: the read step when the dialog
-// is created and the write step when the player confirms with "Ok".
+// is created and the write step when the player confirms with "Ok". Every
+// key is read as the game reads it (startup/SettingKeys.h) and kept as
+// read, so that "Ok" writes back only what the player changed.
 
 #include <cstdint>
 #include <string>
@@ -16,15 +18,18 @@ inline constexpr int32_t kVideoModeCount = 6;
 
 struct SetupSettings {
     std::string programFolder;  // taken once, with its trailing separator
-    int32_t videoIndex = 0;     // selected video mode item; -1 when none is
-    bool highQuality = false;   // the hidden "High quality" box
-    bool soundOff = false;      // the "Sound off" box
-    bool smooth = true;         // the "Smooth motion" box
-    int32_t typeMixing = 0;     // held from the read step, written back as read
-    bool windowed = false;      // the "Windowed" box
-    bool mouse = true;          // the "Mouse" box
+    bool newFile = false;       // there was no settings file: "Ok" makes one
+    int32_t video = 3;          // "Video" as stored (0..5: an item of the group)
+    int32_t quality = 0;        // "Quality": the hidden "High quality" box is ticked at 0
+    int32_t mute = 0;           // "Mute": the "Sound off" box is ticked when not 0
+    int32_t typeMixing = 16;    // held from the read step, written back as read
+    int32_t smooth = 1;         // "Smooth": the "Smooth motion" box
+    int32_t windowed = 0;       // "Windowed": the "Windowed" box
+    int32_t mouse = 1;          // "Mouse": the "Mouse" box
     int32_t mouseSpeed = 10;    // its speed, 1 to 100
     KeyBindings keys = DefaultBindings();  // the table of keys
+
+    bool operator==(const SetupSettings&) const = default;
 };
 
 inline constexpr int32_t kSlowestMouse = 1;
@@ -40,25 +45,27 @@ std::string SettingsPath(const std::string& programFolder);
 // settings file, made from the installed first settings when missing.
 std::string FileToWrite(const std::string& programFolder);
 
-// The item a stored video mode selects: a number past the last item
-// selects the last one, a negative one selects none.
-int32_t VideoItemFor(int32_t storedMode);
+// A box's stored value after the player left it ticked or clear: the value
+// as read while the box shows what it showed, else 1 or 0.
+int32_t BoxValue(int32_t asRead, bool ticked);
+
+// The caption of a stored video mode that is none of the six items (for
+// example "640x480 (half size)" for 13).
+std::string OtherVideoCaption(int32_t storedMode);
 
 // Read step: "Video", "Quality", "Mute", "TypeMixing", "Smooth",
-// "Windowed", "Mouse", "MouseSpeed" and the [Keys] lines. A missing file,
-// section or key, or a value that is not a number, gives 640x480, high
-// quality, sound on, 16, smooth motion, full screen, the mouse at speed 10
-// and today's keys; a [Keys] line naming no key keeps the command's keys.
+// "Windowed", "Mouse", "MouseSpeed" and the [Keys] lines, each as the game
+// reads it, with the game's default for a missing line. Without a settings
+// file: 640x480, high quality, sound on, 16, and the game's defaults for
+// the rest.
 SetupSettings ReadSettings(const std::string& programFolder);
 
-// Write step: "Video", "Quality" (0 when high quality, else 1), "Mute"
-// ("1"/"0") and "TypeMixing", always and in that order; then, only where
-// they differ from what the read step gave (`asRead`), "Smooth",
-// "Windowed", "Mouse" ("1"/"0"), "MouseSpeed" and the [Keys] lines (key
-// names joined by commas). Every other line stays as it was.
-// A missing file is created as data/Zt.ini, with the data folder if that is
-// missing too. False, with the remaining keys left alone, as soon as a key
-// cannot be written.
+// Write step: every key whose value differs from what the read step gave
+// (`asRead`; the [Keys] lines as key names joined by commas); every other
+// line stays byte for byte. A missing file is created as data/Zt.ini, with
+// the data folder if that is missing too, and gets "Install=12", "Video",
+// "Quality", "Mute" and "TypeMixing" in that order, changed or not. False,
+// with the remaining keys left alone, as soon as a key cannot be written.
 bool WriteSettings(const SetupSettings& settings, const SetupSettings& asRead);
 
 // The dialog's two buttons.

@@ -12,6 +12,7 @@
 #include "shell/ShellState.h"
 #include "shell/Stopwatch.h"
 #include "startup/Config.h"
+#include "startup/Messages.h"
 
 namespace {
 
@@ -88,10 +89,21 @@ void TApplication::switchKey(int key) {
     if (std::find(fullScreen.begin(), fullScreen.end(), key) != fullScreen.end()) platform::Get().toggleFullScreen();
 }
 
+// A screenshot that cannot be written (no folder, a full disk) is said on
+// the status line, and the game goes on.
+void TApplication::takeScreenshot() {
+    if (frameMemory == nullptr) return;
+    try {
+        saveScreenshot(FrameHeader, frameMemory);
+    } catch (const GameError&) {
+        statusMessage("Cannot save the screenshot");
+    }
+}
+
 void TApplication::keyUp(int key) {
     switch (key) {
         case vk::PrintScreen:
-            if (frameMemory != nullptr) saveScreenshot(FrameHeader, frameMemory);
+            takeScreenshot();
             break;
         case vk::Backspace: shell.hudVisible = !shell.hudVisible; break;
         case vk::F12:

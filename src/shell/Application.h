@@ -21,6 +21,8 @@ public:
     virtual void startHook() {}
     virtual void destroyHook() {}
     virtual void commandHook(int) {}
+    // A line for the player on the status line (the game's level has one).
+    virtual void statusMessage(const char*) {}
 
     // Runs until the quit message; returns its exit code.
     int messageLoop();
@@ -35,6 +37,7 @@ public:
 private:
     void switchKey(int key);
     void keyUp(int key);
+    void takeScreenshot();
     void command(int number);
 };
 

@@ -1,6 +1,7 @@
 #include "shell/Input.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 
 #include "platform/Keys.h"
@@ -145,6 +146,17 @@ uint32_t ReadMenuCommands() {
     if (keys.keyQueued(vk::Return)) word |= cmd::Use;
     if (keys.keyQueued(vk::Escape)) word |= cmd::Exit;
     return word;
+}
+
+bool AnyKeyPressed() {
+    constexpr int ActAnywhere[] = {vk::PrintScreen, vk::Backspace, vk::F10, vk::F11, vk::F12};
+    auto& keys = platform::Get();
+    bool any = false;
+    for (int key = 1; key < 256; ++key) {
+        const bool down = keys.keyWentDown(key);  // every key's note is taken
+        any = any || (down && std::find(std::begin(ActAnywhere), std::end(ActAnywhere), key) == std::end(ActAnywhere));
+    }
+    return any;
 }
 
 MouseAmounts TakeMouseAmounts() {

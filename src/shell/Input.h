@@ -49,6 +49,15 @@ uint32_t ReadCommands();
 // The word for a menu or a prompt: Enter and Escape answer there whatever
 // the bindings say (Enter as use, Escape as exit).
 uint32_t ReadMenuCommands();
+// Whether any key, mouse button or controller button is down or was
+// pressed since the last look, bound to a command or not (the title and a
+// replay give way to any of them).
+bool AnyKeyPressed();
+// Whether any key, mouse button or controller button went down since the
+// last look or flush, bound to a command or not (the title and a replay
+// give way to any of them); the keys that act anywhere (Print Screen,
+// Backspace, F10 to F12) do not count.
+bool AnyKeyPressed();
 // The amounts of the latest word with the mouse bit, taken once.
 MouseAmounts TakeMouseAmounts();
 // Whether the mouse steers now (a played level): captured (hidden and held

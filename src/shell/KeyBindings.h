@@ -22,6 +22,7 @@ struct KeyBindings {
     std::array<std::vector<int>, BoundCount> keys;
     const std::vector<int>& operator[](Bound command) const { return keys[static_cast<size_t>(command)]; }
     std::vector<int>& operator[](Bound command) { return keys[static_cast<size_t>(command)]; }
+    bool operator==(const KeyBindings&) const = default;
 };
 
 // The command's name in the [Keys] section ("Forward", "StepLeft", ...).

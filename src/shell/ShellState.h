@@ -18,6 +18,9 @@ struct ShellState {
     int32_t hudVisible = 1;   // toggled by Backspace
     int32_t brightness = 4;   // 1..8, F11 steps it
     uint8_t basePalette[768] = {};  // the level's palette, 6-bit components
+    // Set once a failure has been reported: what is cleaned up after it
+    // writes nothing more (no view size, no half recording).
+    bool failureReported = false;
 
     void reset() { *this = ShellState{}; }
 };

@@ -5,14 +5,13 @@
 
 #include "platform/Profile.h"
 #include "startup/Config.h"
+#include "startup/SettingKeys.h"
 
 namespace {
 
 constexpr const char* Section = "Zt";
 
-int32_t ReadInt(const char* key, int32_t defaultValue) {
-    return platform::GetProfileInt(Section, key, defaultValue, config.settingsPath);
-}
+int32_t Read(const SettingKey& key) { return ReadSetting(key, config.settingsPath); }
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -57,23 +56,22 @@ std::string ProgramFolderOf(const std::string& programPath) {
 }
 
 void ReadLibrarySettings(uint64_t physicalMemoryBytes) {
-    config.maxLevel = ReadInt("MaxLevel", 0);
-    config.maxDemo = ReadInt("MaxDemo", 0);
+    config.maxLevel = Read(setting::MaxLevel);
+    config.maxDemo = Read(setting::MaxDemo);
     config.cdDrive = DriveOf(platform::GetProfileString(Section, "CDPath", ".", 80, config.settingsPath));
-    config.quality = EffectiveQuality(ReadInt("Quality", 1), physicalMemoryBytes);
+    config.quality = EffectiveQuality(Read(setting::Quality), physicalMemoryBytes);
     config.libraryName = LibraryName(config.quality);
 }
 
 void ReadVideoSettings() {
-    VideoMode mode = MapVideo(config.videoOverride.value_or(ReadInt("Video", 0)));
+    VideoMode mode = MapVideo(config.videoOverride.value_or(Read(setting::Video)));
     config.videoScale = mode.scale;
     config.windowWidth = mode.width;
     config.windowHeight = mode.height;
-    config.viewSize = static_cast<int16_t>(ReadInt("Win", 6));
-    const int32_t brightness = ReadInt("Brightness", 4);
-    config.brightness = brightness >= 1 && brightness <= 8 ? brightness : 4;
-    config.smooth = ReadInt("Smooth", 1) != 0;
-    config.maxFps = std::max(ReadInt("MaxFps", 0), 0);
+    config.viewSize = static_cast<int16_t>(Read(setting::Win));
+    config.brightness = Read(setting::Brightness);
+    config.smooth = Read(setting::Smooth) != 0;
+    config.maxFps = Read(setting::MaxFps);
     if (config.fpsOverride) {
         config.smooth = *config.fpsOverride > 0;
         config.maxFps = std::max(*config.fpsOverride, 0);
@@ -81,15 +79,15 @@ void ReadVideoSettings() {
 }
 
 void ReadSoundSettings() {
-    config.debug = ReadInt("Debug", 0);
-    config.mute = ReadInt("Mute", 0);
-    config.musicDisabled = ReadInt("VolumeMusic", 0) == 0;
+    config.debug = Read(setting::Debug);
+    config.mute = Read(setting::Mute);
+    config.musicDisabled = Read(setting::VolumeMusic) == 0;
 }
 
 void ReadControlSettings() {
-    config.windowed = ReadInt("Windowed", 0) != 0;
-    config.wholeMultiples = ReadInt("Scale", 0) == 1;
-    config.smoothFilter = ReadInt("Filter", 0) == 1;
-    config.mouse = ReadInt("Mouse", 1) != 0;
-    config.mouseSpeed = std::clamp(ReadInt("MouseSpeed", 10), 1, 100);
+    config.windowed = Read(setting::Windowed) != 0;
+    config.wholeMultiples = Read(setting::Scale) == 1;
+    config.smoothFilter = Read(setting::Filter) == 1;
+    config.mouse = Read(setting::Mouse) != 0;
+    config.mouseSpeed = Read(setting::MouseSpeed);
 }

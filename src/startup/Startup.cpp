@@ -1,5 +1,6 @@
 #include "startup/Startup.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "audio/CdTrackTable.h"
@@ -15,11 +16,17 @@
 #include "startup/Config.h"
 #include "startup/GameFolders.h"
 #include "startup/Messages.h"
+#include "startup/SettingKeys.h"
 #include "startup/Settings.h"
 
 namespace {
 
 constexpr int InstalledMark = 12;
+// The window's title: the game's name, as its title screen shows it.
+constexpr const char* GameName = "Grimveil";
+// The exit status of a run that ended in a failure it reported (an
+// exception, no window or display), for launchers and scripts to see.
+constexpr int FailedExit = 1;
 
 void MakeFolders() {
     const std::string& folder = config.userFolder;
@@ -55,7 +62,11 @@ int StartAndRun(std::unique_ptr<TGameApplication>& application) {
     config.videoScale = 1;
     config.windowWidth = 320;
     config.windowHeight = 240;
-    if (machine.gameWindowExists()) return 0;
+    if (machine.gameWindowExists()) {
+        std::fputs("Zt: the game is already running; its window is brought to the front.\n", stderr);
+        machine.bringGameWindowForward();
+        return 0;
+    }
 
     ReadLibrarySettings(machine.physicalMemoryBytes());
     config.baseFolder = config.dataFolder;
@@ -68,11 +79,12 @@ int StartAndRun(std::unique_ptr<TGameApplication>& application) {
     MakeFolders();
     TakeControls();
 
-    application = std::make_unique<TGameApplication>("Zt");
+    application = std::make_unique<TGameApplication>(GameName);
     shell.application = application.get();
     if (!application->create(-10000, -10000, config.windowWidth / config.videoScale,
                              config.windowHeight / config.videoScale, 1)) {
-        return 0;
+        shell.failureReported = true;  // the machine said why on standard error
+        return FailedExit;
     }
     const int code = application->messageLoop();
     // Destroyed here, inside the failure boundary: writing the settings and
@@ -82,6 +94,7 @@ int StartAndRun(std::unique_ptr<TGameApplication>& application) {
 }
 
 void ReportFailure(const char* text, const char* caption) {
+    shell.failureReported = true;
     LogError("%s", text);
     auto& machine = platform::Get();
     machine.showCursor(true);
@@ -118,7 +131,7 @@ int RunGame() {
     auto& machine = platform::Get();
     config.programFolder = ProgramFolderOf(machine.programPath());
     TakeFolders(GameFoldersOf(config.programFolder));
-    if (platform::GetProfileInt("Zt", "Install", 0, config.settingsPath) != InstalledMark) {
+    if (ReadSetting(setting::Install, config.settingsPath) != InstalledMark) {
         machine.messageBox(0, MessageText(8), MessageText(9), platform::MessageBoxIcon::Error);
         return 0;
     }
@@ -131,5 +144,5 @@ int RunGame() {
         ReportFailure(MessageText(11), MessageText(12));
     }
     DiscardAfterFailure(application);
-    return 0;
+    return FailedExit;
 }

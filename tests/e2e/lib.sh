@@ -114,10 +114,10 @@ start_game() {
 # focus_game: waits for the game window, lets it settle and gives it the
 # keyboard.
 focus_game() {
-  wait_window Zt 40 >/dev/null || fail "no game window"
+  wait_window Grimveil 40 >/dev/null || fail "no game window"
   nap 1
   local id
-  id=$(wait_window Zt 1) || fail "the game window went away"
+  id=$(wait_window Grimveil 1) || fail "the game window went away"
   focus_window "$id"
 }
 

@@ -12,7 +12,7 @@ set -u
 # geometry: the size of the game's window ("WxH").
 geometry() {
   local id
-  id=$(wait_window Zt 5) || fail "no game window"
+  id=$(wait_window Grimveil 5) || fail "no game window"
   xdotool getwindowgeometry "$id" | sed -n 's/.*Geometry: //p'
 }
 

@@ -10,12 +10,14 @@
 #include "PlayRoot.h"
 #include "game/DemoCommands.h"
 #include "game/GameFlow.h"
+#include "game/GameScene.h"
 #include "game/LevelNames.h"
 #include "main/headless/DemoRunner.h"
 #include "resources/LittleEndian.h"
 #include "resources/ResourcesState.h"
 #include "shell/Commands.h"
 #include "shell/Input.h"
+#include "shell/ShellState.h"
 #include "startup/Config.h"
 
 namespace zttest {
@@ -71,6 +73,25 @@ TEST_F(DemoTest, TheCommandBufferAndItsFile) {
     EXPECT_EQ(playback.next(), 0u);
     playback.position = DemoCommandCount;
     EXPECT_EQ(playback.next(), DemoEndCommand) << "past the last word the demo ends";
+}
+
+// The level's clean-up stores the recording it made, unless a failure was
+// reported first: then the earlier recording stays.
+TEST_F(DemoTest, ALevelEndStoresItsRecordingUnlessAFailureWasReported) {
+    for (const bool failed : {false, true}) {
+        ResetGameState();
+        TempDir dir;
+        config.userFolder = dir.folder();
+        config.quality = 0;
+        demoNumber.number = 1;
+        std::filesystem::create_directory(dir.path() / "data");
+        WriteFile(dir.path() / "data" / "rec1.cmd", "earlier");
+        game.demoMode = DemoRecording;
+        game.demo = std::make_unique<DemoCommands>();
+        shell.failureReported = failed;
+        FinishLevel();
+        EXPECT_EQ(ReadFile(dir.path() / "data" / "rec1.cmd") == "earlier", failed) << failed;
+    }
 }
 
 // A recording in which the mouse steered keeps the amounts of its steps
@@ -226,6 +247,21 @@ TEST_F(DemoTest, TheTitlePlaysTheDemoAfterFiveSecondsUntilItEndsOrAKeyIsPressed)
     const auto steps = std::find(words.begin(), words.end(), DemoEndCommand) - words.begin();
     const auto ended = root.play(machine(), "wait " + std::to_string(6000 + 55 * steps) + "\n");
     EXPECT_THAT(ended.end(), HasSubstr("end scene=title")) << "the demo's end command leads back to the title";
+}
+
+// Keys bound to no command, a mouse button and a controller button leave
+// the title and a playing demo as well as the command keys do; the keys
+// that act anywhere (a screenshot) do not.
+TEST_F(DemoTest, AnyKeyOrButtonLeavesTheTitleAndADemo) {
+    PlayRoot root("MaxDemo=1\n");
+    for (const std::string key : {"Space", "X", "D", "MouseMiddle", "PadB"}) {
+        EXPECT_THAT(root.play(machine(), "wait 300\npress " + key + "\nwait 300\n").end(), HasSubstr("end scene=menu"))
+            << key << " on the title";
+        EXPECT_THAT(root.play(machine(), "wait 7000\npress " + key + "\nwait 300\n").end(), HasSubstr("end scene=menu"))
+            << key << " in a demo";
+    }
+    EXPECT_THAT(root.play(machine(), "wait 300\npress PrintScreen\nwait 300\n").end(), HasSubstr("end scene=title"))
+        << "a screenshot of the title leaves it where it is";
 }
 
 // A recording session's own end state, and the replays of what it stored:

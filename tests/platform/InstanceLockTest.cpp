@@ -1,5 +1,7 @@
 #include "platform/InstanceLock.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -49,6 +51,22 @@ TEST_F(InstanceLockTest, TheFirstCopyToAskKeepsTheLockUntilItEnds) {
     EXPECT_FALSE(first->gameWindowExists());  // still its own
     first.reset();
     EXPECT_FALSE(second.gameWindowExists());
+}
+
+// The holder names itself in the file; a copy that cannot take the lock
+// calls it, and the holder takes the call once.
+TEST_F(InstanceLockTest, ALaterCopyCallsTheHolder) {
+    platform::InstanceLock first;
+    platform::InstanceLock second;
+    EXPECT_FALSE(second.callHolder()) << "nobody holds the lock yet";
+    ASSERT_TRUE(first.acquire());
+    platform::InstanceLock::TakeCall();
+    EXPECT_EQ(zttest::ReadFile(first.path()), std::to_string(::getpid()));
+    EXPECT_FALSE(second.acquire());
+    EXPECT_FALSE(platform::InstanceLock::TakeCall());
+    EXPECT_TRUE(second.callHolder());
+    EXPECT_TRUE(platform::InstanceLock::TakeCall());
+    EXPECT_FALSE(platform::InstanceLock::TakeCall());
 }
 
 }  // namespace

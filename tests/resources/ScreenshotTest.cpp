@@ -41,6 +41,19 @@ TEST_F(ScreenshotTest, NumbersCountFromZero) {
     EXPECT_EQ(resources.screenshotNumber, 2);
 }
 
+// Numbers go on from the highest one in the folder, whatever the letter
+// case of the names; other names do not count.
+TEST_F(ScreenshotTest, NumbersGoOnFromTheHighestInTheFolder) {
+    for (const char* name : {"zt-3.bmp", "ZT-12.BMP", "zt-40.png", "zt-x7.bmp", "zt-99999999999.bmp", "other-50.bmp"})
+        WriteFile(folder.path() / "BMP" / name, "kept");
+    Frame(4, 2, 4);
+    EXPECT_TRUE(saveScreenshot(FrameHeader, pixels.data()).ends_with("bmp\\zt-13.bmp"));
+    saveScreenshot(FrameHeader, pixels.data());
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "BMP" / "zt-14.bmp"));
+    EXPECT_EQ(ReadFile(folder.path() / "BMP" / "zt-3.bmp"), "kept");
+    EXPECT_EQ(ReadFile(folder.path() / "BMP" / "ZT-12.BMP"), "kept");
+}
+
 TEST_F(ScreenshotTest, FullScreenFileLayout) {
     Frame(640, 480, 640);
     for (int i = 0; i < 1024; ++i) FrameHeader.colourTable[i] = static_cast<uint8_t>(i * 3);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 
 #include "platform/Keys.h"
 #include "platform/Paths.h"
@@ -36,137 +35,93 @@ protected:
     fs::path iniPath = dir.path() / "data" / "Zt.ini";
 };
 
-TEST_F(SetupSettingsTest, NoFileShowsDefaultsAndOkWritesThem) {
+TEST_F(SetupSettingsTest, NoFileShowsDefaultsAndOkWritesThemWithTheInstallationMark) {
     setup::SetupSettings settings = setup::ReadSettings(folder);
     EXPECT_EQ(settings.programFolder, folder);
-    EXPECT_EQ(settings.videoIndex, 3);  // 640x480
-    EXPECT_TRUE(settings.highQuality);
-    EXPECT_FALSE(settings.soundOff);
+    EXPECT_TRUE(settings.newFile);
+    EXPECT_EQ(settings.video, 3);  // 640x480
+    EXPECT_EQ(settings.quality, 0);
+    EXPECT_EQ(settings.mute, 0);
     EXPECT_EQ(settings.typeMixing, 16);
     EXPECT_FALSE(fs::exists(iniPath));
 
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n");
+    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n");
+    EXPECT_FALSE(setup::ReadSettings(folder).newFile);
 }
 
-TEST_F(SetupSettingsTest, OkWritesTheChoicesAndNormalisedQuality) {
-    writeSettings("[Zt]\nInstall=12\nVideo=1\nQuality=5\nMute=0\nTypeMixing=8\n");
-    setup::SetupSettings settings = setup::ReadSettings(folder);
-    EXPECT_FALSE(settings.highQuality);
-    EXPECT_EQ(settings.typeMixing, 8);
-    settings.videoIndex = 4;
-    settings.soundOff = true;
-    ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=4\nQuality=1\nMute=1\nTypeMixing=8\n");
-}
-
-struct QualityCase {
-    const char* stored;
-    bool highQuality;
-    const char* written;
-};
-
-std::ostream& operator<<(std::ostream& out, const QualityCase& c) { return out << "Quality=[" << c.stored << "]"; }
-
-class QualityTest : public SetupSettingsTest, public ::testing::WithParamInterface<QualityCase> {};
-
-TEST_P(QualityTest, HiddenBoxWritesBackZeroOrOne) {
-    writeSettings(std::string("[Zt]\nQuality=") + GetParam().stored + "\n");
-    setup::SetupSettings settings = setup::ReadSettings(folder);
-    EXPECT_EQ(settings.highQuality, GetParam().highQuality);
-    ASSERT_TRUE(ok(settings));
-    EXPECT_NE(settingsBytes().find(std::string("\nQuality=") + GetParam().written + "\n"), std::string::npos)
-        << settingsBytes();
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, QualityTest,
-                         ::testing::Values(QualityCase{"0", true, "0"}, QualityCase{"5", false, "1"},
-                                           QualityCase{"1", false, "1"}, QualityCase{"-1", false, "1"},
-                                           QualityCase{"", true, "0"}, QualityCase{"best", true, "0"}));
-
-TEST_F(SetupSettingsTest, NonNumericValuesReadAsDefaults) {
-    writeSettings("[Zt]\nVideo=12abc\nQuality=high\nMute=yes\nTypeMixing=\n");
-    setup::SetupSettings settings = setup::ReadSettings(folder);
-    EXPECT_EQ(settings.videoIndex, 3);
-    EXPECT_TRUE(settings.highQuality);
-    EXPECT_FALSE(settings.soundOff);
+// Every key is read as the game reads it: leading digits, the game's
+// default for a missing or empty line, the game's range.
+TEST_F(SetupSettingsTest, KeysReadAsTheGameReadsThem) {
+    writeSettings("[Zt]\nVideo=13\nQuality=high\nMute=1x\nTypeMixing=\nSmooth=0\nWindowed=2\nMouse=0\nMouseSpeed=500\n");
+    const setup::SetupSettings settings = setup::ReadSettings(folder);
+    EXPECT_FALSE(settings.newFile);
+    EXPECT_EQ(settings.video, 13);
+    EXPECT_EQ(settings.quality, 0);
+    EXPECT_EQ(settings.mute, 1);
     EXPECT_EQ(settings.typeMixing, 16);
+    EXPECT_EQ(settings.smooth, 0);
+    EXPECT_EQ(settings.windowed, 2);
+    EXPECT_EQ(settings.mouse, 0);
+    EXPECT_EQ(settings.mouseSpeed, 100) << "the game's limit";
+    writeSettings("[Zt]\nInstall=12\n");
+    const setup::SetupSettings missing = setup::ReadSettings(folder);
+    EXPECT_EQ(missing.video, 0) << "the game's default";
+    EXPECT_EQ(missing.quality, 1) << "the game's default";
+    EXPECT_EQ(missing.smooth, 1);
+    EXPECT_EQ(missing.mouse, 1);
+    EXPECT_EQ(missing.mouseSpeed, 10);
 }
 
-TEST_F(SetupSettingsTest, MuteIsAnyNonZeroNumber) {
-    for (const char* stored : {"1", "2", "-1", "$10"}) {
-        writeSettings(std::string("[Zt]\nMute=") + stored + "\n");
-        EXPECT_TRUE(setup::ReadSettings(folder).soundOff) << stored;
-    }
-    writeSettings("[Zt]\nMute=0\n");
-    EXPECT_FALSE(setup::ReadSettings(folder).soundOff);
-}
-
-TEST_F(SetupSettingsTest, SmoothMotionIsOnUnlessTheFileTurnsItOff) {
-    struct Case {
-        const char* file;
-        bool smooth;
-    };
-    for (Case c : {Case{"[Zt]\n", true}, Case{"[Zt]\nSmooth=1\n", true}, Case{"[Zt]\nSmooth=0\n", false},
-                   Case{"[Zt]\nSmooth=\n", true}}) {
-        writeSettings(c.file);
-        setup::SetupSettings settings = setup::ReadSettings(folder);
-        EXPECT_EQ(settings.smooth, c.smooth) << c.file;
-        settings.smooth = !settings.smooth;
-        ASSERT_TRUE(ok(settings));
-        EXPECT_EQ(setup::ReadSettings(folder).smooth, !c.smooth) << c.file;
-    }
-}
-
-// The window, the mouse and the keys are read with the game's defaults and
-// written only where the dialog changed them.
-TEST_F(SetupSettingsTest, WindowMouseAndKeysAreWrittenOnlyWhenChanged) {
-    const std::string original = "[Zt]\nInstall=12\nVideo=3\nMouseSpeed=500\n[Keys]\nFire=Control,Nope\nUse=E\n";
+// "Ok" with nothing changed leaves the file byte for byte, whatever it
+// holds; what changed is written, and nothing else.
+TEST_F(SetupSettingsTest, OkWritesOnlyWhatChanged) {
+    const std::string original = "[Zt]\r\nInstall=12\r\nVideo=13\r\nQuality=5\r\nMute=1x\r\nMouseSpeed=500\r\n[Keys]\r\nFire=Control,Nope\r\nUse=E\r\n";
     writeSettings(original);
     setup::SetupSettings settings = setup::ReadSettings(folder);
-    EXPECT_FALSE(settings.windowed);
-    EXPECT_TRUE(settings.mouse);
-    EXPECT_EQ(settings.mouseSpeed, 100) << "the game's limit";
     EXPECT_EQ(settings.keys[Bound::Fire], DefaultBindings()[Bound::Fire]) << "a line naming no key keeps the default";
     EXPECT_EQ(settings.keys[Bound::Use], std::vector<int>{'E'});
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=3\nMouseSpeed=500\nQuality=0\nMute=0\nTypeMixing=16\n"
-                               "[Keys]\nFire=Control,Nope\nUse=E\n")
-        << "nothing of the new settings changed, nothing of them written";
+    EXPECT_EQ(settingsBytes(), original);
 
-    settings = setup::ReadSettings(folder);
-    settings.windowed = true;
-    settings.mouse = false;
+    settings.video = 4;
+    settings.mute = 0;
+    settings.windowed = 1;
     settings.mouseSpeed = 35;
     settings.keys[Bound::Forward] = {'W', vk::PadUp};
-    settings.keys[Bound::Use] = {vk::Return};
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=3\nMouseSpeed=35\nQuality=0\nMute=0\nTypeMixing=16\n"
-                               "Windowed=1\nMouse=0\n[Keys]\nFire=Control,Nope\nUse=Return\nForward=W,PadUp\n");
+    EXPECT_EQ(settingsBytes(), "[Zt]\r\nInstall=12\r\nVideo=4\r\nQuality=5\r\nMute=0\r\nMouseSpeed=35\r\nWindowed=1\r\n"
+                               "[Keys]\r\nFire=Control,Nope\r\nUse=E\r\nForward=W,PadUp\r\n");
     const setup::SetupSettings again = setup::ReadSettings(folder);
-    EXPECT_TRUE(again.windowed);
-    EXPECT_FALSE(again.mouse);
+    EXPECT_EQ(again.windowed, 1);
     EXPECT_EQ(again.keys[Bound::Forward], (std::vector<int>{'W', vk::PadUp}));
 }
 
-TEST_F(SetupSettingsTest, StoredVideoModeSelectsAnItem) {
+// A box left as it showed keeps the stored value; one the player changed
+// is 1 or 0.
+TEST_F(SetupSettingsTest, ABoxKeepsItsValueUnlessChanged) {
     struct Case {
+        int32_t asRead;
+        bool ticked;
         int32_t stored;
-        int32_t item;
     };
-    for (Case c : {Case{0, 0}, Case{5, 5}, Case{6, 5}, Case{13, 5}, Case{-1, -1}, Case{-7, -1}}) {
-        EXPECT_EQ(setup::VideoItemFor(c.stored), c.item) << c.stored;
-        writeSettings("[Zt]\nVideo=" + std::to_string(c.stored) + "\n");
-        EXPECT_EQ(setup::ReadSettings(folder).videoIndex, c.item) << c.stored;
-    }
+    for (Case c : {Case{1, true, 1}, Case{7, true, 7}, Case{0, false, 0}, Case{7, false, 0}, Case{0, true, 1}})
+        EXPECT_EQ(setup::BoxValue(c.asRead, c.ticked), c.stored) << c.asRead << " " << c.ticked;
+}
+
+TEST_F(SetupSettingsTest, AStoredVideoModeOutsideTheItemsIsNamedForWhatTheGameMakesOfIt) {
+    EXPECT_EQ(setup::OtherVideoCaption(13), "640x480 (half size)");
+    EXPECT_EQ(setup::OtherVideoCaption(15), "1024x768 (half size)");
+    EXPECT_EQ(setup::OtherVideoCaption(7), "320x240 (Video=7)");
+    EXPECT_EQ(setup::OtherVideoCaption(-2), "320x240 (Video=-2)");
 }
 
 TEST_F(SetupSettingsTest, CancelLeavesTheFileByteForByte) {
     const std::string original = "; keep me\r\n[Zt]\r\nVideo=0\r\nMute=1\r\nQuality=3\r\nTypeMixing=8";
     writeSettings(original);
     setup::SetupSettings settings = setup::ReadSettings(folder);
-    settings.videoIndex = 5;
-    settings.soundOff = false;
+    settings.video = 5;
+    settings.mute = 0;
     ASSERT_TRUE(cancel(settings));
     EXPECT_EQ(settingsBytes(), original);
 }
@@ -182,10 +137,10 @@ TEST_F(SetupSettingsTest, OkKeepsEveryOtherLine) {
     const std::string tail = "\r\n[Other]\r\nVideo=9\r\nQuality=7\r\n";
     writeSettings(head + "MUTE = 0\r\nUnknown=abc\r\n" + tail);
     setup::SetupSettings settings = setup::ReadSettings(folder);
-    EXPECT_EQ(settings.videoIndex, 2);
-    settings.soundOff = true;
+    EXPECT_EQ(settings.video, 2);
+    settings.mute = 1;
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(settingsBytes(), head + "MUTE =1\r\nUnknown=abc\r\nQuality=0\r\nTypeMixing=16\r\n" + tail);
+    EXPECT_EQ(settingsBytes(), head + "MUTE =1\r\nUnknown=abc\r\n" + tail);
 }
 
 // Installed (the data in ../share/zt from its folder), the dialog shows the
@@ -202,13 +157,13 @@ TEST_F(SetupSettingsTest, InstalledItEditsThePlayersSettings) {
     variables.unset("XDG_CONFIG_HOME");
     const std::string program = (prefix.path() / "games").string() + "/";
     setup::SetupSettings settings = setup::ReadSettings(program);
-    EXPECT_EQ(settings.videoIndex, 1);
-    settings.videoIndex = 4;
+    EXPECT_EQ(settings.video, 1);
+    settings.video = 4;
     ASSERT_TRUE(ok(settings));
     const fs::path players = home.path() / ".config" / "zt" / "Zt.ini";
-    EXPECT_EQ(zttest::ReadFile(players), "[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=0\nTypeMixing=16\n");
+    EXPECT_EQ(zttest::ReadFile(players), "[Zt]\nInstall=12\nVideo=4\nWin=32\n");
     EXPECT_EQ(zttest::ReadFile(prefix.path() / "share" / "zt" / "data" / "Zt.ini"), first);
-    EXPECT_EQ(setup::ReadSettings(program).videoIndex, 4);
+    EXPECT_EQ(setup::ReadSettings(program).video, 4);
 }
 
 TEST_F(SetupSettingsTest, FindsTheFileWhateverItsCase) {
@@ -217,10 +172,10 @@ TEST_F(SetupSettingsTest, FindsTheFileWhateverItsCase) {
     zttest::WriteFile(dir.path() / "DATA" / "ZT.INI", "[ZT]\nVIDEO=1\n");
     EXPECT_EQ(platform::NativePath(setup::FileToWrite(folder)), (dir.path() / "DATA" / "ZT.INI").string());
     setup::SetupSettings settings = setup::ReadSettings(folder);
-    EXPECT_EQ(settings.videoIndex, 1);
-    settings.videoIndex = 0;
+    EXPECT_EQ(settings.video, 1);
+    settings.video = 0;
     ASSERT_TRUE(ok(settings));
-    EXPECT_EQ(zttest::ReadFile(dir.path() / "DATA" / "ZT.INI"), "[ZT]\nVIDEO=0\nQuality=0\nMute=0\nTypeMixing=16\n");
+    EXPECT_EQ(zttest::ReadFile(dir.path() / "DATA" / "ZT.INI"), "[ZT]\nVIDEO=0\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "DATA"), fs::directory_iterator{}), 1);
 }
@@ -229,7 +184,7 @@ TEST_F(SetupSettingsTest, OkMakesAMissingDataFolder) {
     fs::remove(dir.path() / "data");
     EXPECT_EQ(setup::FileToWrite(folder), folder + "data\\Zt.ini");
     ASSERT_TRUE(ok(setup::ReadSettings(folder)));
-    EXPECT_EQ(settingsBytes(), "[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n");
+    EXPECT_EQ(settingsBytes(), "[Zt]\nInstall=12\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n");
 }
 
 TEST_F(SetupSettingsTest, OkFailsWhenTheFileCannotBeWritten) {

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Drives the real setup dialog under a virtual X display: "Ok" by Enter
-# writes the chosen video mode and "Sound off", and of "Smooth motion",
-# "Windowed" and the key table only what changed (a key is bound by a click
-# on its row and the key pressed); Escape and "Cancel" leave the settings
-# file byte for byte, and without a display the program says so.
+# makes a missing settings file with the installation mark, and otherwise
+# writes only what the player changed (a key is bound by a click on its row
+# and the key pressed), so that a file "Ok" did not change keeps every
+# byte, also values the dialog has no item for; Escape, "Cancel" and Enter
+# on a focused "Cancel" leave the settings file byte for byte, and without
+# a display the program says so.
 #
 # Usage: setup_dialog_e2e.sh path/to/setup
 # SETUP_E2E_SCREENSHOT=file.png keeps a picture of the dialog.
@@ -47,16 +49,16 @@ ini=$work/data/Zt.ini
 # Places inside the dialog's client area.
 readonly MODE_320X200=(30 34)
 readonly MODE_800X600=(254 34)
-readonly SOUND_OFF=(26 90)
-readonly SMOOTH=(150 90)
-readonly WINDOWED=(300 90)
-readonly FORWARD_KEYS=(200 161)
-readonly CANCEL=(270 543)
+readonly SOUND_OFF=(26 112)
+readonly SMOOTH=(150 112)
+readonly WINDOWED=(300 112)
+readonly FORWARD_KEYS=(200 183)
+readonly CANCEL=(270 565)
 
 start_dialog() {
     "$work/setup" &
     dialog_pid=$!
-    window=$(timeout 15 xdotool search --sync --onlyvisible --name '^"Grimveil" Setup$' | head -n 1) ||
+    window=$(timeout 15 xdotool search --sync --onlyvisible --name '^Grimveil Setup$' | head -n 1) ||
         fail "the dialog window did not appear"
     [ -n "$window" ] || fail "the dialog window did not appear"
     xdotool windowfocus --sync "$window"
@@ -99,7 +101,7 @@ expect_file() {
 start_dialog
 press Return
 expect_closed
-expect_file $'[Zt]\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n'
+expect_file $'[Zt]\nInstall=12\nVideo=3\nQuality=0\nMute=0\nTypeMixing=16\n'
 
 # 2. Another video mode, "Sound off" and no "Smooth motion", then Enter;
 #    every other line stays.
@@ -107,15 +109,15 @@ printf '; Zt settings\n[Zt]\nInstall=12\nVideo=3\nWin=32\n\n[Music]\nTrack=2\n' 
 start_dialog
 geometry=$(xwininfo -id "$window")
 grep -q 'Width: 460$' <<<"$geometry" || fail "client width is not 460"
-grep -q 'Height: 568$' <<<"$geometry" || fail "client height is not 568"
+grep -q 'Height: 590$' <<<"$geometry" || fail "client height is not 590"
 grep -q 'Absolute upper-left X:  282$' <<<"$geometry" || fail "not centred across: $geometry"
-grep -q 'Absolute upper-left Y:  100$' <<<"$geometry" || fail "not centred down: $geometry"
+grep -q 'Absolute upper-left Y:  89$' <<<"$geometry" || fail "not centred down: $geometry"
 properties=$(xprop -id "$window")
 grep -q '^WM_ICON_NAME(STRING) = "Zt Setup"$' <<<"$properties" || fail "no application title"
 grep -q '_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_ABOVE' <<<"$properties" || fail "not kept on top"
 grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$properties" || fail "no icon"
-grep -q 'minimum size: 460 by 568' <<<"$properties" || fail "resizable"
-grep -q 'maximum size: 460 by 568' <<<"$properties" || fail "resizable"
+grep -q 'minimum size: 460 by 590' <<<"$properties" || fail "resizable"
+grep -q 'maximum size: 460 by 590' <<<"$properties" || fail "resizable"
 click "${MODE_800X600[@]}"
 click "${SOUND_OFF[@]}"
 click "${SMOOTH[@]}"
@@ -127,8 +129,19 @@ if [ -n "${SETUP_E2E_SCREENSHOT:-}" ] && command -v import >/dev/null; then
 fi
 press Return
 expect_closed
-confirmed=$'; Zt settings\n[Zt]\nInstall=12\nVideo=4\nWin=32\nQuality=0\nMute=1\nTypeMixing=16\nSmooth=0\nWindowed=1\n\n[Music]\nTrack=2\n[Keys]\nForward=W,PadUp,LeftStickUp\n'
+confirmed=$'; Zt settings\n[Zt]\nInstall=12\nVideo=4\nWin=32\nMute=1\nSmooth=0\nWindowed=1\n\n[Music]\nTrack=2\n[Keys]\nForward=W,PadUp,LeftStickUp\n'
 expect_file "$confirmed"
+
+# 2b. A stored mode none of the items is (13: 640x480 at half size) and a
+#     "Mute" the game reads as 1: "Ok" untouched keeps every byte.
+cp "$ini" "$work/confirmed.ini"
+printf '[Zt]\r\nInstall=12\r\nVideo=13\r\nMute=1x\r\nQuality=5\r\n' >"$ini"
+cp "$ini" "$work/odd.ini"
+start_dialog
+press Return
+expect_closed
+cmp "$work/odd.ini" "$ini" || fail "Ok changed what the player never touched: $(cat -A "$ini")"
+cp "$work/confirmed.ini" "$ini"
 
 # 3. Changes, then Escape: the file keeps every byte. (The first Escape
 #    leaves a key row waiting for its key as it was; the dialog stays.)
@@ -143,6 +156,17 @@ kill -0 "$dialog_pid" 2>/dev/null || fail "Escape for a waiting key row closed t
 press Escape
 expect_closed
 cmp "$work/before.ini" "$ini" || fail "Escape changed the settings file"
+
+# 3b. Changes, then Tab to "Cancel" and Enter: the same.
+start_dialog
+click "${MODE_320X200[@]}"
+click "${SOUND_OFF[@]}"
+# The click left the focus on "Sound off": four boxes and the slider, the
+# seventeen rows of keys and "Ok" lie between it and "Cancel".
+for _ in $(seq 23); do press Tab; done
+press Return
+expect_closed
+cmp "$work/before.ini" "$ini" || fail "Enter on a focused Cancel changed the settings file"
 
 # 4. Changes, then "Cancel": the same.
 start_dialog

@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 
+#include "objects/StatusReport.h"
 #include "platform/Keys.h"
 #include "shell/FrameFigures.h"
 #include "shell/FrameHeader.h"
@@ -163,7 +164,7 @@ TEST_F(ApplicationTest, AFailureInASceneCleanUpReachesTheEntryPoint) {
         if (pass == 1) new FailingCleanUpScene(*shell.application);
         if (pass == 3) machine().tap(vk::F12);
     });
-    EXPECT_EQ(RunGame(), 0);
+    EXPECT_EQ(RunGame(), 1);
     ASSERT_EQ(machine().messageBoxes.size(), 1u);
     EXPECT_EQ(machine().messageBoxes[0].text, "\nClean-up failed");
     EXPECT_NE(game->log().find("Clean-up failed"), std::string::npos);
@@ -221,6 +222,36 @@ TEST_F(ApplicationTest, PrintScreenSavesNumberedScreenshots) {
         ASSERT_TRUE(std::filesystem::exists(path)) << name;
         EXPECT_EQ(std::filesystem::file_size(path), 320u * 240u * 3u + 1078u);
     }
+}
+
+// A screenshot that cannot be written says so on the status line; the game
+// goes on to its own end.
+TEST_F(ApplicationTest, AScreenshotThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
+    struct Said : StatusReport {
+        void setMessage(const char* text) override { messages.emplace_back(text); }
+        void setHealth(int16_t) override {}
+        void setAmmunition(int16_t) override {}
+        void setMaximumHealth(int16_t) override {}
+        void setMaximumReserve(int16_t) override {}
+        void setKeys(int16_t) override {}
+        void setTreasure(int16_t) override {}
+        void setWeaponSlot(int16_t) override {}
+        std::vector<std::string> messages;
+    } said;
+    std::filesystem::remove_all(game->folder() / "BMP");
+    zttest::WriteFile(game->folder() / "BMP", "not a folder");
+    int passes = 0;
+    EXPECT_EQ(run([&](int pass) {
+                  if (pass == 1) objects.statusReport = &said;
+                  if (pass == 2) machine().tap(vk::PrintScreen);
+                  passes = pass;
+                  return pass == 4;
+              }),
+              0);
+    objects.statusReport = nullptr;
+    EXPECT_EQ(passes, 4);
+    EXPECT_EQ(said.messages, std::vector<std::string>{"Cannot save the screenshot"});
+    EXPECT_TRUE(machine().messageBoxes.empty());
 }
 
 }  // namespace

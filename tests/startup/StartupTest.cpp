@@ -55,10 +55,14 @@ TEST_F(StartupTest, SettingsFileThatIsAFolderMeansNotInstalled) {
     EXPECT_EQ(machine().messageBoxes[0].caption, "Information");
 }
 
-TEST_F(StartupTest, SecondCopyLeavesSilently) {
+TEST_F(StartupTest, SecondCopySaysSoOnOneLineAndCallsTheRunningOneForward) {
     GameFolder game(machine(), Installed);
     machine().otherGameWindow = true;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(RunGame(), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Zt: the game is already running; its window is brought to the front.\n");
+    EXPECT_EQ(machine().forwardCalls, 1);
     EXPECT_TRUE(machine().messageBoxes.empty());
     EXPECT_TRUE(machine().windowTitles.empty());
     EXPECT_FALSE(folderMade("BMP", game));
@@ -72,7 +76,7 @@ TEST_F(StartupTest, F12EndsTheGameAfterTheSceneIsCleanedUp) {
     EXPECT_TRUE(CountingScene::displayLiveAtDestruction);
     EXPECT_EQ(shell.currentScene, nullptr);
     EXPECT_TRUE(machine().messageBoxes.empty());
-    EXPECT_EQ(machine().windowTitles, std::vector<std::string>{"Zt"});
+    EXPECT_EQ(machine().windowTitles, std::vector<std::string>{"Grimveil"});
     EXPECT_GE(machine().flips, 3);
     EXPECT_GE(machine().cursorCounter(), 0);  // visible again on the desktop
     EXPECT_EQ(machine().cursorX(), 159);       // at the centre of 320 x 200
@@ -117,7 +121,7 @@ TEST_F(StartupTest, RaisedFailureIsLoggedTwiceAndShown) {
     Script(machine(), [](int pass) {
         if (pass == 2) RaiseError(MessageText(14), "LEVEL3");
     });
-    EXPECT_EQ(RunGame(), 0);
+    EXPECT_EQ(RunGame(), 1);
     ASSERT_EQ(machine().messageBoxes.size(), 1u);
     EXPECT_EQ(machine().messageBoxes[0].text, "\nFile open error LEVEL3");
     EXPECT_EQ(machine().messageBoxes[0].caption, "Exception !");
@@ -132,7 +136,7 @@ TEST_F(StartupTest, OtherFailuresAreUnknownErrors) {
     Script(machine(), [](int pass) {
         if (pass == 2) throw std::runtime_error("anything");
     });
-    EXPECT_EQ(RunGame(), 0);
+    EXPECT_EQ(RunGame(), 1);
     ASSERT_EQ(machine().messageBoxes.size(), 1u);
     EXPECT_EQ(machine().messageBoxes[0].text, "Unknown error!");
     EXPECT_EQ(machine().messageBoxes[0].caption, "Error !");
@@ -142,7 +146,7 @@ TEST_F(StartupTest, OtherFailuresAreUnknownErrors) {
 TEST_F(StartupTest, RefusedModeEndsWithItsText) {
     GameFolder game(machine(), Installed);
     machine().refuseModes = true;
-    EXPECT_EQ(RunGame(), 0);
+    EXPECT_EQ(RunGame(), 1);
     ASSERT_EQ(machine().messageBoxes.size(), 1u);
     EXPECT_EQ(machine().messageBoxes[0].text, "Video mode not supported");
     EXPECT_EQ(machine().messageBoxes[0].caption, "Exception !");
@@ -155,9 +159,29 @@ TEST_F(StartupTest, UnwritableFoldersDoNotStopTheGame) {
     Script(machine(), [](int pass) {
         if (pass == 2) RaiseError("%s", "\nbroken");
     });
-    EXPECT_EQ(RunGame(), 0);
+    EXPECT_EQ(RunGame(), 1);
     ASSERT_EQ(machine().messageBoxes.size(), 1u);
     EXPECT_EQ(machine().messageBoxes[0].text, "\nbroken");
+}
+
+// After the failure box nothing more is written: neither the view size nor
+// anything else the clean-up would have stored.
+TEST_F(StartupTest, AReportedFailureLeavesTheSettingsFileAsItWas) {
+    GameFolder game(machine(), Installed);
+    Script(machine(), [](int pass) {
+        if (pass == 1) config.viewSize = 20;
+        if (pass == 2) RaiseError("%s", "\nbroken");
+    });
+    EXPECT_EQ(RunGame(), 1);
+    EXPECT_TRUE(shell.failureReported);
+    EXPECT_EQ(game.settings(), Installed);
+}
+
+TEST_F(StartupTest, AWindowThatCannotBeMadeEndsWithStatusOne) {
+    GameFolder game(machine(), Installed);
+    machine().refuseWindow = true;
+    EXPECT_EQ(RunGame(), 1);
+    EXPECT_EQ(game.settings(), Installed);
 }
 
 }  // namespace

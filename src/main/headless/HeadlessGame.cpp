@@ -1,13 +1,11 @@
 #include "main/headless/HeadlessGame.h"
 
-#include <cctype>
 #include <cstring>
 #include <filesystem>
 
 #include "graphics/FrameBufferView.h"
 #include "objects/GameObject.h"
 #include "platform/Paths.h"
-#include "resources/ResourcesState.h"
 #include "resources/Screenshot.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -92,9 +90,7 @@ void WriteFrameTo(const std::string& out) {
     const std::string prefix = out + "-";
     const std::string kept = config.screenshotPrefix;
     config.screenshotPrefix = prefix;
-    std::string written = prefix + std::to_string(resources.screenshotNumber) + ".bmp";
-    for (char& c : written) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    saveScreenshot(FrameHeader, FrameBufferView.pixelBase);
+    const std::string written = saveScreenshot(FrameHeader, FrameBufferView.pixelBase);
     config.screenshotPrefix = kept;
     std::error_code failure;
     std::filesystem::rename(platform::NativePath(written), out, failure);

@@ -12,7 +12,7 @@ void HeadlessPlatform::pollEvents() {
 
 Window HeadlessPlatform::createWindow(const std::string& title, WindowProcedure procedure, void* createParam) {
     windowTitles.push_back(title);
-    return openWindow(procedure, createParam);
+    return refuseWindow ? 0 : openWindow(procedure, createParam);
 }
 
 void HeadlessPlatform::destroyWindow(Window window) {

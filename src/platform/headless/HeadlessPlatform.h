@@ -63,6 +63,7 @@ public:
     void messageBox(Window owner, const std::string& text, const std::string& caption,
                     MessageBoxIcon icon) override;
     bool gameWindowExists() override { return otherGameWindow || window() != 0; }
+    void bringGameWindowForward() override { ++forwardCalls; }
 
     int32_t setVideoMode(int width, int height, int bitsPerPixel) override;
     int32_t createSurfaces() override;
@@ -102,7 +103,9 @@ public:
 
     // Settings of the simulated machine.
     bool otherGameWindow = false;
+    int forwardCalls = 0;  // times a later copy asked the running one forward
     bool refuseModes = false;
+    bool refuseWindow = false;  // no window can be made (no display)
     bool rgb555 = false;
     int extraPitchBytes = 64;  // rows are longer than the picture, as on real cards
     uint64_t physicalMemory = 256ull * 1024 * 1024;

@@ -305,6 +305,11 @@ void SdlPlatform::pollEvents() {
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
+    // A later copy of the game called: this window comes to the front.
+    if (InstanceLock::TakeCall() && sdlWindow_ != nullptr) {
+        SDL_RestoreWindow(sdlWindow_);
+        SDL_RaiseWindow(sdlWindow_);
+    }
 }
 
 void SdlPlatform::handleEvent(const SDL_Event& event) {

@@ -47,6 +47,7 @@ public:
     // Takes the single-copy lock, held until the machine goes: whoever
     // cannot take it is not the first copy.
     bool gameWindowExists() override { return !lock_.acquire(); }
+    void bringGameWindowForward() override { lock_.callHolder(); }
 
     int32_t setVideoMode(int width, int height, int bitsPerPixel) override;
     int32_t createSurfaces() override;
