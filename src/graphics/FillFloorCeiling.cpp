@@ -172,7 +172,8 @@ void DrawRows(const FloorPlane& plane, const FillClip& clip, const FloorTexture&
     for (int32_t i = 0; i < rows; ++i, lightDepth -= lightStep) {
         const int32_t y = start + i * plane.rowStep;
         if (y < clip.y0 || y > clip.y1) continue;
-        held.add(DrawRow<Layout>(texture, clip, y, left, right, i, FloorLightLevel(static_cast<int32_t>((lightDepth + 0x8000) >> 16))));
+        const int32_t level = FloorLightLevel(static_cast<int32_t>((lightDepth + 0x8000) >> 16));
+        held.add(DrawRow<Layout>(texture, clip, y, left, right, i, level));
     }
     held.flush();
 }

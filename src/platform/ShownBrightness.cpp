@@ -29,10 +29,6 @@ void ShownBrightness::makeTable(bool rgb555) {
 }
 
 void ShownBrightness::apply(const uint16_t* from, uint16_t* to, size_t count, bool rgb555) {
-    if (!changes()) {
-        std::copy(from, from + count, to);
-        return;
-    }
     if (tableLevel_ != level_ || tableRgb555_ != rgb555) makeTable(rgb555);
     const uint16_t* table = table_.data();
     for (size_t i = 0; i < count; ++i) to[i] = table[from[i]];

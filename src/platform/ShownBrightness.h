@@ -18,7 +18,8 @@ public:
     void set(int level);
     int level() const { return level_; }
     bool changes() const { return level_ != UnchangedBrightness; }
-    // `count` pixels of `from` at the brightness into `to`.
+    // `count` pixels of `from` at the brightness into `to` (level 4 too:
+    // callers skip the copy when nothing changes).
     void apply(const uint16_t* from, uint16_t* to, size_t count, bool rgb555);
 
 private:

@@ -51,8 +51,7 @@ private:
 // A wall block hides the cells behind it; a closed door or panel may be
 // lower than its opening, and what lies beyond shows above it.
 bool HidesWhatLiesBehind(const World& world, int32_t index) {
-    const GameObject* thing = world.objectIn(world.ThingMap, index);
-    return OpaqueCell(world, index) && thing->kind == KindWallBlock;
+    return OpaqueCell(world, index) && world.objectIn(world.ThingMap, index)->kind == KindWallBlock;
 }
 
 class EdgeRays {
@@ -74,7 +73,7 @@ public:
         const int32_t limit = world_.width + world_.length + 2;
         for (int32_t step = 0; step < limit; ++step, ray.advance()) {
             const MapCell c = ray.cell();
-            if (!inMap(c)) return;
+            if (!InMap(world_, c)) return;
             const int32_t index = c.column + c.row * world_.width;
             if (found_.visited[index] == CellUnseen) ListCell(found_, world_, c);
             if (HidesWhatLiesBehind(world_, index)) return;
@@ -82,8 +81,6 @@ public:
     }
 
 private:
-    bool inMap(MapCell c) const { return c.column >= 0 && c.column < world_.width && c.row >= 0 && c.row < world_.length; }
-
     VisibleCells& found_;
     const World& world_;
     const ViewState& view_;

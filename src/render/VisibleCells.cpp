@@ -20,7 +20,7 @@ class CellTracer {
 public:
     CellTracer(VisibleCells& found, const World& world) : found_(found), world_(world) {}
 
-    bool inMap(MapCell c) const { return c.column >= 0 && c.column < world_.width && c.row >= 0 && c.row < world_.length; }
+    bool inMap(MapCell c) const { return InMap(world_, c); }
     uint8_t& mark(MapCell c) { return found_.visited[c.column + c.row * world_.width]; }
 
     void markCell(MapCell c) { ListCell(found_, world_, c); }

@@ -38,6 +38,10 @@ struct VisibleCells {
 // a cell inside a continuous run of opaque things (west and east, or north
 // and south) stops rays.
 void ListCell(VisibleCells& found, const World& world, MapCell c);
+// True when the column and row lie on the map.
+inline bool InMap(const World& world, MapCell c) {
+    return c.column >= 0 && c.column < world.width && c.row >= 0 && c.row < world.length;
+}
 // True when the cell holds an opaque thing.
 bool OpaqueCell(const World& world, int32_t index);
 
