@@ -74,7 +74,8 @@ private:
     int32_t dy_ = 0, du_ = 0, dv_ = 0;
 };
 
-// Walks the columns from the leftmost vertex to `lastX` and hands those at
+// Walks the columns from the leftmost vertex to `lastX` (at most the
+// rightmost vertex's) and hands those at
 // or right of `firstX` to `draw`. The depth starts at the leftmost vertex
 // and follows chain B: each time chain B moves on, the depth steps from the
 // current column's value to the depth at the end of chain B's new edge.
@@ -88,9 +89,11 @@ void WalkColumns(const PolygonVertex* vertices, const TexCoord* texCoords, int32
     EdgeChain b(vertices, texCoords, count, leftmost, reversed ? 1 : -1);
     // Depths reach past what 16.16 holds in 32 bits.
     int64_t z = int64_t{vertices[leftmost].z} * 65536, dz = 0;
+    int32_t rightmost = vertices[0].x;
+    for (int32_t i = 1; i < count; ++i) rightmost = std::max(rightmost, vertices[i].x);
     for (int32_t x = vertices[leftmost].x; x <= lastX;) {
-        if (a.exhausted() && x < lastX) a.moveOn();
-        if (b.exhausted() && x < lastX) {
+        if (a.exhausted() && x < rightmost) a.moveOn();
+        if (b.exhausted() && x < rightmost) {
             b.moveOn();
             const int64_t rise = int64_t{vertices[b.vertex()].z} * 65536 - z;
             dz = b.columnsLeft() != 0 ? rise / b.columnsLeft() : 0;

@@ -30,9 +30,11 @@ bool ClipSpan(int32_t top, int32_t bottom, int32_t topV, int32_t bottomV, const 
     return span.top < span.bottom;
 }
 
-void WidenSpan(ClippedSpan& span, int32_t rows, const FillClip& clip) {
-    const int32_t above = std::clamp(span.top - clip.y0, 0, rows);
-    span.top -= above;
-    span.v -= above * span.dv;
-    span.bottom = std::min(span.bottom + rows, clip.y1 + 1);
+void WidenSpan(int32_t& top, int32_t& bottom, int32_t& topV, int32_t& bottomV, int32_t rows) {
+    if (bottom <= top) return;
+    const int32_t dv = (bottomV - topV) / (bottom - top);
+    top -= rows;
+    bottom += rows;
+    topV -= rows * dv;
+    bottomV += rows * dv;
 }

@@ -32,6 +32,8 @@ struct ClippedSpan {
 // False when no row of the span is left.
 bool ClipSpan(int32_t top, int32_t bottom, int32_t topV, int32_t bottomV, const FillClip& clip, ClippedSpan& span);
 
-// Lengthens a clipped span by `rows` at each end inside the clip rectangle,
-// its texture rows stepping on as before.
-void WidenSpan(ClippedSpan& span, int32_t rows, const FillClip& clip);
+// Lengthens a column span (rows top .. bottom - 1, texture rows topV to
+// bottomV) by `rows` at each end, its texture rows stepping on as before.
+// Done before clipping, so that a span ending just outside the clip still
+// reaches into it.
+void WidenSpan(int32_t& top, int32_t& bottom, int32_t& topV, int32_t& bottomV, int32_t rows);

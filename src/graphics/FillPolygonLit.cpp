@@ -40,10 +40,13 @@ void DrawColumns(const PolygonOutline& outline, const LitTexture& texture, const
     OpaqueDepths depths;
     WalkColumns(outline.vertices, outline.texCoords, outline.count, outline.leftmost, reversed, clip.x0,
                 std::min(outline.maxX, clip.x1), [&](const PolygonColumn& c) {
-                    // The span is widened by one row at each end.
+                    // The span is widened by one row at each end, an opaque one
+                    // by more.
+                    int32_t top = (c.topY >> 16) - 1, bottom = (c.bottomY >> 16) + 1, topV = c.topV,
+                            bottomV = c.bottomV;
+                    if constexpr (Mode == SpanMode::Opaque) WidenSpan(top, bottom, topV, bottomV, OpaqueWidening);
                     ClippedSpan cut;
-                    if (!ClipSpan((c.topY >> 16) - 1, (c.bottomY >> 16) + 1, c.topV, c.bottomV, clip, cut)) return;
-                    if constexpr (Mode == SpanMode::Opaque) WidenSpan(cut, OpaqueWidening, clip);
+                    if (!ClipSpan(top, bottom, topV, bottomV, clip, cut)) return;
                     const auto depth = static_cast<uint16_t>(std::clamp(c.depth, 0, 0xFFFF));
                     run.add(MakeLitSpan(texture, c.x, cut, c.u + 0x8000, depth, WallLightLevel(c.depth),
                                         Mode == SpanMode::Opaque));
@@ -80,8 +83,12 @@ void ScreenBitmap::fillPolygonLit(const PolygonVertex* vertices, Sprite* sprite,
     PolygonOutline outline;
     if (!PrepareOutline(outline, vertices, texCoords, count, *sprite)) return;
     const FillClip clip = FillClipFor(*this, true);
-    if (outline.maxX < clip.x0 || outline.minX > clip.x1 || outline.maxY < clip.y0 || outline.minY > clip.y1) return;
-    if (outline.minX >= std::min(outline.maxX, clip.x1)) return;
+    // Rows a widened wall reaches beyond its outline.
+    constexpr int32_t reach = 1 + OpaqueWidening;
+    if (outline.maxX < clip.x0 || outline.minX > clip.x1 || outline.maxY + reach < clip.y0 ||
+        outline.minY - reach > clip.y1)
+        return;
+    if (outline.minX >= outline.maxX) return;
     const LitTexture texture{TextureTexels(*sprite), sprite->width, sprite->height, SquareBits(*sprite)};
     if (pixelFormat == PixelFormat565)
         DrawInMode<Layout565>(outline, texture, clip, sprite->flags);

@@ -46,6 +46,12 @@ WallFace::WallFace(FacePoint base, int32_t height, int32_t width, int16_t angle,
     centreZ = (edge.z0 + edge.z1) / 2;
 }
 
+void WallFace::sortAs(FacePoint base, int32_t width, int16_t angle) {
+    const Edge edge = EdgeOf(base, width, angle);
+    centreX = (edge.x0 + edge.x1) / 2;
+    centreZ = (edge.z0 + edge.z1) / 2;
+}
+
 void WallFace::ProjectFace(const ViewState& view) {
     setVisible();
     ProjectedEdge edge;

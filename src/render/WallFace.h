@@ -17,6 +17,9 @@ public:
     void Draw(const ViewState& view) override;
     void ProjectFace(const ViewState& view) override;
     int32_t IsTemporary() const override { return 0; }
+    // Sorts the wall among the view's faces as if it stood on the edge that
+    // `base`, `width` and `angle` give, while it is still drawn where it is.
+    void sortAs(FacePoint base, int32_t width, int16_t angle);
 
     Sprite* texture;
     Sprite** textureReference;

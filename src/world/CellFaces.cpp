@@ -71,10 +71,12 @@ private:
             const int32_t above = neighbour->elevation + neighbour->ceilingHeight;
             if (above <= ceilingElevation_) continue;
             Sprite* texture = floor_->selectStepFrameA(d.frame);
-            faces_.push_back(std::make_unique<WallFace>(FacePoint{x0_, -ceilingElevation_, z0_},
-                                                        above - ceilingElevation_ + 1, side_ + 2, d.angle,
-                                                        floor_->flags, texture, cell_, 0,
-                                                        (above - ceilingElevation_) / floor_->scale, nullptr));
+            auto face = std::make_unique<WallFace>(FacePoint{x0_, -ceilingElevation_, z0_},
+                                                   above - ceilingElevation_ + 1, side_, d.angle, floor_->flags,
+                                                   texture, cell_, 0, (above - ceilingElevation_) / floor_->scale,
+                                                   nullptr);
+            face->sortAs(FacePoint{x0_, -ceilingElevation_, z0_}, side_ + 2, d.angle);
+            faces_.push_back(std::move(face));
         }
     }
 
@@ -102,10 +104,11 @@ private:
             const int32_t below = neighbourFloor(d)->elevation;
             if (below >= floorElevation_) continue;
             Sprite* texture = floor_->selectStepFrameB(d.frame);
-            faces_.push_back(std::make_unique<WallFace>(FacePoint{x0_ - 1, -below, z0_ - 1},
-                                                        floorElevation_ - below + 1, side_ + 2, d.angle, floor_->flags,
-                                                        texture, cell_, 0, (floorElevation_ - below) / floor_->scale,
-                                                        stepReference()));
+            auto face = std::make_unique<WallFace>(FacePoint{x0_, -below, z0_}, floorElevation_ - below + 1, side_,
+                                                   d.angle, floor_->flags, texture, cell_, 0,
+                                                   (floorElevation_ - below) / floor_->scale, stepReference());
+            face->sortAs(FacePoint{x0_ - 1, -below, z0_ - 1}, side_ + 2, d.angle);
+            faces_.push_back(std::move(face));
         }
     }
 

@@ -76,16 +76,18 @@ struct PlainLitDrawing {
     }
 
     void column(const PolygonColumn& c, const FillClip& clip) const {
-        ClippedSpan cut;
-        if (!ClipSpan((c.topY >> 16) - 1, (c.bottomY >> 16) + 1, c.topV, c.bottomV, clip, cut)) return;
-        if (!(flags & (SpriteTranslucent | SpriteKeyed))) {
-            // Walls reach two rows further at each end, inside the clip.
-            for (int32_t row = 0; row < 2 && cut.top > clip.y0; ++row) {
-                --cut.top;
-                cut.v -= cut.dv;
-            }
-            cut.bottom = std::min(cut.bottom + 2, clip.y1 + 1);
+        int32_t top = (c.topY >> 16) - 1, bottom = (c.bottomY >> 16) + 1, topV = c.topV, bottomV = c.bottomV;
+        if (!(flags & (SpriteTranslucent | SpriteKeyed)) && bottom > top) {
+            // Walls reach two rows further at each end, their texture
+            // stepping on, before the clip cuts them.
+            const int32_t dv = (bottomV - topV) / (bottom - top);
+            top -= 2;
+            bottom += 2;
+            topV -= 2 * dv;
+            bottomV += 2 * dv;
         }
+        ClippedSpan cut;
+        if (!ClipSpan(top, bottom, topV, bottomV, clip, cut)) return;
         const auto depth = static_cast<uint16_t>(c.depth);
         const int32_t level = WallLightLevel(c.depth);
         for (int32_t y = cut.top; y < cut.bottom; ++y) pixel(c.x, y, y - cut.top, cut, c.u + 0x8000, level, depth);
@@ -101,8 +103,9 @@ void DrawPlain(const Bitmap& bitmap, const PolygonVertex* vertices, const Sprite
     PolygonOutline outline;
     if (!PrepareOutline(outline, vertices, texCoords, count, sprite)) return;
     const FillClip clip = FillClipFor(bitmap, true);
-    if (outline.maxX < clip.x0 || outline.minX > clip.x1 || outline.maxY < clip.y0 || outline.minY > clip.y1) return;
-    if (outline.minX >= std::min(outline.maxX, clip.x1)) return;
+    if (outline.maxX < clip.x0 || outline.minX > clip.x1 || outline.maxY + 3 < clip.y0 || outline.minY - 3 > clip.y1)
+        return;
+    if (outline.minX >= outline.maxX) return;
     const PlainLitDrawing<Layout> plain{TextureTexels(sprite), sprite.width, sprite.height, sprite.flags};
     WalkColumns(outline.vertices, outline.texCoords, outline.count, outline.leftmost,
                 sprite.flags & SpriteReversedOutline, clip.x0, std::min(outline.maxX, clip.x1),

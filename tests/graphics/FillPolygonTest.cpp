@@ -209,6 +209,31 @@ TEST_F(FillPolygonTest, DegenerateAndOutOfRangePolygonsStayInside) {
     EXPECT_EQ(Pixel(319, 198), WallTexel(319 * 63 / 600, WallRow(0, 400, 63, 198)) );
 }
 
+// A wall meets whatever lies beside it at the clip's edges as well: its
+// rows reach past its outline into the clip even when the outline itself
+// stops just outside, and a wall starting on the clip's last column draws
+// that column.
+TEST_F(FillPolygonTest, WallsReachIntoTheClipFromJustOutside) {
+    struct Case {
+        const char* name;
+        Quad wall;
+        int clipX0, clipY0, clipX1, clipY1;
+        int x, y;  // a pixel the wall must paint
+    };
+    const Case cases[] = {
+        {"bottom two rows above the clip", Wall(10, 73, 20, 48, 400, 63, 63), 0, 50, 319, 199, 40, 50},
+        {"top two rows below the clip", Wall(10, 73, 102, 150, 400, 63, 63), 0, 0, 319, 100, 40, 100},
+        {"starting on the clip's last column", Wall(100, 150, 20, 83, 400, 63, 63), 0, 0, 100, 199, 100, 40},
+    };
+    auto texture = ColumnMajorWall(64);
+    for (const Case& c : cases) {
+        Paint(0x1234);
+        screen->setClip(c.clipX0, c.clipY0, c.clipX1, c.clipY1);
+        DrawLit(c.wall, texture.get());
+        EXPECT_NE(Pixel(c.x, c.y), 0x1234) << c.name;
+    }
+}
+
 TEST_F(FillPolygonTest, DepthFollowsTheBottomOutline) {
     // Five vertices: the bottom outline has two edges, and the depth runs
     // from the leftmost vertex to the end of each of its edges in turn.

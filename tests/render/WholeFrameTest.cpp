@@ -31,9 +31,6 @@ namespace {
 
 constexpr int32_t ScreenWidth = 640, ScreenHeight = 480;
 constexpr uint16_t Background = 0xF81F, OtherBackground = 0x07E0;
-// The most unpainted pixels a view may have: a seam one pixel thick, at
-// most a row of the window long.
-constexpr int32_t SeamPixels = ScreenWidth;
 
 // The open cells connected to the player's cell through open cells (a door
 // counts as open: the player opens it).
@@ -158,11 +155,7 @@ TEST_P(WholeFrameTest, NoViewLeavesAPixelUnpainted) {
         render.look.horizonShift = 0;
     }
     EXPECT_GT(views, 1000) << level;
-    // Left to mend: one-pixel seams where two faces round a shared edge
-    // differently (a wall beside a step face, a ceiling's slanted edge),
-    // in a few views out of every hundred; a missed cell or a band at the
-    // window's edge leaves thousands.
-    EXPECT_LE(worst, SeamPixels) << level << " (" << holeViews << " of " << views << " views; the most at" << worstPlace << ")" << holes.str();
+    EXPECT_EQ(worst, 0) << level << " (" << holeViews << " of " << views << " views; the most at" << worstPlace << ")" << holes.str();
 }
 
 // Sprites test the depths of the frame being drawn: where no face of this

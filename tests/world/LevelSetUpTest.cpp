@@ -71,9 +71,12 @@ TEST_F(LevelSetUpTest, AStepDownGivesOneLowerWallOfHeightEPlusOne) {
     EXPECT_EQ(step->yBottom - step->yTop, 201);  // E + 1
     EXPECT_EQ(step->yBottom, 0);                 // down to the lower floor
     EXPECT_EQ(step->faceClass, FaceConstantX);   // toward the west neighbour
-    EXPECT_EQ(step->x0, 255);                    // base point one unit outside the cell
-    EXPECT_EQ(step->z0, -1 + 258);
-    EXPECT_EQ(step->z1, -1);
+    // Drawn on the cell's edge, where the lower floor meets it, and sorted
+    // as if it stood one unit outside the cell.
+    EXPECT_EQ(step->x0, 256);
+    EXPECT_EQ(step->z0, 256);
+    EXPECT_EQ(step->z1, 0);
+    EXPECT_EQ(step->centreX, 255);
     EXPECT_EQ(step->vBottom, 200);
     EXPECT_EQ(step->texture, frameAt(getFlic("STEP"), 1, 0).sprite);
     EXPECT_EQ(step->texture->flags, 0);
@@ -90,7 +93,8 @@ TEST_F(LevelSetUpTest, AHigherCeilingNextDoorGivesAnUpperWall) {
     EXPECT_EQ(upper->yBottom, -1000);
     EXPECT_EQ(upper->yTop, -2001);
     EXPECT_EQ(upper->faceClass, FaceConstantX);  // toward the east neighbour, angle 270
-    EXPECT_EQ(upper->x0, 256 + 2);
+    EXPECT_EQ(upper->x0, 256);  // on the cell's edge, where its ceiling ends
+    EXPECT_EQ(upper->centreX, 256 + 2);  // sorted two units beyond it
     EXPECT_EQ(upper->vBottom, 1000);
 }
 
