@@ -1,7 +1,9 @@
 #include "render/DrawnCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "objects/GameObject.h"
 
@@ -54,6 +56,12 @@ bool HidesWhatLiesBehind(const World& world, int32_t index) {
     return OpaqueCell(world, index) && world.objectIn(world.ThingMap, index)->kind == KindWallBlock;
 }
 
+// The cells one edge ray crossed, in order, up to and with the one that
+// stopped it: a stretch of the rays' shared list.
+struct CrossedCells {
+    size_t first, end;
+};
+
 class EdgeRays {
 public:
     EdgeRays(VisibleCells& found, const World& world, const ViewState& view)
@@ -65,33 +73,70 @@ public:
 
     // The edge on the left of screen column x: lateral / depth there is
     // (x - centre) / focal length.
-    void cast(int32_t x) {
+    CrossedCells cast(int32_t x) {
         const double lateral = (x - view_.centreX) * TrigUnit / view_.projection;
         GridRay ray(view_.cameraX, view_.cameraZ, lateral * cos_ - sin_, lateral * sin_ + cos_, world_.cellSide,
                     start_);
+        const size_t first = crossed_.size();
         // The ray leaves the map within this many borders.
         const int32_t limit = world_.width + world_.length + 2;
         for (int32_t step = 0; step < limit; ++step, ray.advance()) {
             const MapCell c = ray.cell();
-            if (!InMap(world_, c)) return;
+            if (!InMap(world_, c)) break;
             const int32_t index = c.column + c.row * world_.width;
+            crossed_.push_back(index);
             if (found_.visited[index] == CellUnseen) ListCell(found_, world_, c);
-            if (HidesWhatLiesBehind(world_, index)) return;
+            if (HidesWhatLiesBehind(world_, index)) break;
         }
+        return CrossedCells{first, crossed_.size()};
+    }
+
+    // The edges between those at columns `left` and `right`: a ray between
+    // two that cross the same cells in the same order crosses them too
+    // (turning a ray changes what it crosses only where it sweeps over a
+    // cell corner, and a corner between the two would part them), so
+    // only where the two differ is the gap split.
+    void between(int32_t left, const CrossedCells& leftCells, int32_t right, const CrossedCells& rightCells) {
+        if (right - left <= 1 || same(leftCells, rightCells)) return;
+        const int32_t middle = left + (right - left) / 2;
+        const CrossedCells middleCells = cast(middle);
+        between(left, leftCells, middle, middleCells);
+        between(middle, middleCells, right, rightCells);
     }
 
 private:
+    bool same(CrossedCells a, CrossedCells b) const {
+        return std::equal(crossed_.begin() + static_cast<ptrdiff_t>(a.first),
+                          crossed_.begin() + static_cast<ptrdiff_t>(a.end),
+                          crossed_.begin() + static_cast<ptrdiff_t>(b.first),
+                          crossed_.begin() + static_cast<ptrdiff_t>(b.end));
+    }
+
     VisibleCells& found_;
     const World& world_;
     const ViewState& view_;
     double sin_, cos_;
     MapCell start_{};
+    std::vector<int32_t> crossed_;
 };
+
+// Edge rays are cast this many columns apart first, and the gaps split
+// where they differ.
+constexpr int32_t FirstSpacing = 16;
 
 }  // namespace
 
 void AddDrawnCells(VisibleCells& found, const World& world, const ViewState& view) {
     if (view.projection <= 0 || world.cellSide <= 0) return;
     EdgeRays rays(found, world, view);
-    for (int32_t x = view.window.left; x <= view.window.right + 1; ++x) rays.cast(x);
+    const int32_t last = view.window.right + 1;
+    int32_t left = view.window.left;
+    CrossedCells leftCells = rays.cast(left);
+    while (left < last) {
+        const int32_t right = std::min(left + FirstSpacing, last);
+        const CrossedCells rightCells = rays.cast(right);
+        rays.between(left, leftCells, right, rightCells);
+        left = right;
+        leftCells = rightCells;
+    }
 }
