@@ -1,6 +1,9 @@
 #pragma once
 // The title screen and the main menu over it: one scene in three modes.
 
+#include <string>
+#include <vector>
+
 #include "shell/Scene.h"
 #include "shell/Stopwatch.h"
 
@@ -20,11 +23,17 @@ private:
     void menuFrame();
 };
 
-// The help picture; Escape goes back to the menu.
+// The help pages: the keys bound to every command and the fixed keys over
+// the help picture; Escape goes back to the menu.
 class THelpScene : public TScene {
 public:
     explicit THelpScene(TApplication& application);
     int frame() override;
+
+private:
+    std::vector<std::string> lines;  // read once: the bindings do not change while it shows
+    int32_t page = 0;
+    int32_t pages = 1;
 };
 
 // The picture shown while a level is built; it leaves the cache empty.

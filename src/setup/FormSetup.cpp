@@ -36,7 +36,7 @@ constexpr int kVideoRows = 3;             // two of the six items, then a stored
 constexpr int kBelowVideo = 80 + (kVideoRows - 2) * kRowStep;  // the boxes' row
 constexpr int kKeysTop = kBelowVideo + 52;
 constexpr int kKeyTableTop = kKeysTop + 20;
-constexpr int kUpperPanelHeight = kKeyTableTop + BoundCount * KeyTable::kRowHeight + 10;
+constexpr int kUpperPanelHeight = kKeyTableTop + KeyTable::kHeight + 10;
 constexpr int kButtonPanelHeight = 49;
 constexpr int kClientHeight = kUpperPanelHeight + kButtonPanelHeight;
 
@@ -225,7 +225,7 @@ void TFormSetup::buildControls() {
     SliderMouseSpeed->bounds(kSlowestMouse, kFastestMouse);
     SliderMouseSpeed->step(1);
     auto* keys = new CaptionedFrame(8, kKeysTop, kClientWidth - 16, kUpperPanelHeight - kKeysTop - 4,
-                                    " Keys: click a command, then press its key ");
+                                    " Keys: click a command's keys to replace them, + to add one ");
     TableKeys = new KeyTable(16, kKeyTableTop, kClientWidth - 32, settings_.keys);
     keys->end();
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Keys.h"
 #include "resources/Screenshot.h"
 #include "shell/Display.h"
+#include "shell/FixedKeys.h"
 #include "shell/FrameFigures.h"
 #include "shell/FrameHeader.h"
 #include "shell/Input.h"
@@ -102,14 +102,14 @@ void TApplication::takeScreenshot() {
 
 void TApplication::keyUp(int key) {
     switch (key) {
-        case vk::PrintScreen:
+        case ScreenshotKey:
             takeScreenshot();
             break;
-        case vk::Backspace: shell.hudVisible = !shell.hudVisible; break;
-        case vk::F12:
+        case StatusDisplayKey: shell.hudVisible = !shell.hudVisible; break;
+        case QuitKey:
             platform::Get().postMessage(platform::Message{window, platform::MsgCommand, CommandShutdown, 0});
             break;
-        case vk::F11:
+        case BrightnessKey:
             shell.brightness = shell.brightness >= 8 ? 1 : shell.brightness + 1;
             DisplayPalette(shell.brightness, shell.basePalette);
             DisplayBrightness(shell.brightness);

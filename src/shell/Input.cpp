@@ -70,13 +70,13 @@ uint32_t ReadMovement(platform::Platform& keys) {
 }
 
 uint32_t ReadRun(platform::Platform& keys) {
-    bool capsLock = keys.keyQueued(vk::CapsLock);
+    bool capsLock = keys.keyQueued(RunLockKey);
     if (!Held(keys, Bound::Run) && !capsLock) {
         input.runLock = 0;
         return 0;
     }
     if (Queued(keys, Bound::Run)) input.runLock = 2;
-    if (keys.keyQueued(vk::CapsLock)) input.runLock = 1;
+    if (keys.keyQueued(RunLockKey)) input.runLock = 1;
     return cmd::Run;
 }
 
@@ -133,9 +133,9 @@ uint32_t ReadCommands() {
     word |= ReadRun(keys);
     if (Queued(keys, Bound::Exit)) word |= cmd::Exit;
     word |= ReadViewSize();
-    if (keys.keyHeld('D') && input.showFrameRate != nullptr) input.showFrameRate();
-    if (keys.keyHeld('R')) word |= cmd::Return;
-    if (keys.keyHeld(vk::F1)) word |= cmd::Help;
+    if (keys.keyHeld(FrameRateKey) && input.showFrameRate != nullptr) input.showFrameRate();
+    if (keys.keyHeld(TitleKey)) word |= cmd::Return;
+    if (keys.keyHeld(HelpKey)) word |= cmd::Help;
     if (Held(keys, Bound::Pause)) word |= cmd::Pause;
     return word;
 }
@@ -149,7 +149,7 @@ uint32_t ReadMenuCommands() {
 }
 
 bool AnyKeyPressed() {
-    constexpr int ActAnywhere[] = {vk::PrintScreen, vk::Backspace, vk::F10, vk::F11, vk::F12};
+    constexpr int ActAnywhere[] = {ScreenshotKey, StatusDisplayKey, vk::F10, BrightnessKey, QuitKey};
     auto& keys = platform::Get();
     bool any = false;
     for (int key = 1; key < 256; ++key) {

@@ -7,11 +7,8 @@
 
 #include <cstdint>
 
+#include "shell/FixedKeys.h"
 #include "shell/KeyBindings.h"
-
-// The cheat letter: held with 1 it sets the whole-map flag, with 2 it
-// restores the player's health.
-constexpr int CheatKey = 'G';
 
 // The turn (degrees) and walk (units) of one step by the mouse, both 0 or
 // more: the word's direction bits say which way.

@@ -1,5 +1,6 @@
 #include "shell/KeyBindings.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/KeyNames.h"
@@ -23,6 +24,7 @@ std::string Trimmed(const std::string& text) {
 
 bool IsMouseButton(int key) { return key == vk::MouseLeft || key == vk::MouseRight || key == vk::MouseMiddle; }
 bool IsControllerKey(int key) { return key >= vk::PadA && key <= vk::RightStickLeft; }
+bool IsKeyboardKey(int key) { return !IsMouseButton(key) && !IsControllerKey(key); }
 
 }  // namespace
 
@@ -75,7 +77,15 @@ std::string KeyListText(const std::vector<int>& keys) {
 std::vector<int> WithKeyboardKey(const std::vector<int>& keys, int key) {
     std::vector<int> result{key};
     for (const int kept : keys)
-        if ((IsMouseButton(kept) || IsControllerKey(kept)) && kept != key) result.push_back(kept);
+        if (!IsKeyboardKey(kept) && kept != key) result.push_back(kept);
+    return result;
+}
+
+std::vector<int> WithAddedKey(const std::vector<int>& keys, int key) {
+    std::vector<int> result = keys;
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) return result;
+    const auto pastKeyboard = std::find_if(result.begin(), result.end(), [](int kept) { return !IsKeyboardKey(kept); });
+    result.insert(pastKeyboard, key);
     return result;
 }
 

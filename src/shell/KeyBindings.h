@@ -43,6 +43,11 @@ std::string KeyListText(const std::vector<int>& keys);
 // and controller keys stay.
 std::vector<int> WithKeyboardKey(const std::vector<int>& keys, int key);
 
+// A command's keys after the player added `key` to them (in the setup
+// dialog): it follows the keyboard keys, before the mouse buttons and
+// controller keys; a key the command has already stays where it is.
+std::vector<int> WithAddedKey(const std::vector<int>& keys, int key);
+
 // The bindings without the mouse's buttons (the mouse turned off).
 KeyBindings WithoutMouseButtons(KeyBindings bindings);
 

@@ -11,6 +11,7 @@
 #include "shell/Display.h"
 #include "shell/Input.h"
 #include "shell/KeyBindings.h"
+#include "shell/KeyNotes.h"
 #include "shell/Scene.h"
 #include "shell/ShellState.h"
 #include "startup/Config.h"
@@ -45,13 +46,15 @@ void MakeFolders() {
 }
 
 // The player's keys and mouse, for the input (after the folders: a bad
-// [Keys] line is logged).
+// [Keys] line is logged, and so are a fixed key and a key bound twice, which
+// stay bound as they are).
 void TakeControls() {
     input.bindings = ReadKeyBindings(config.settingsPath, [](Bound command, const std::string& value, const std::string& unknown) {
         LogError("[Keys] %s=%s: no key is called \"%s\"; the command keeps its keys", BoundName(command), value.c_str(),
                  unknown.c_str());
     });
     if (!config.mouse) input.bindings = WithoutMouseButtons(input.bindings);
+    for (const KeyNote& note : KeyNotes(input.bindings)) LogError("[Keys] %s", note.text.c_str());
     input.mouseOn = config.mouse;
     input.mouseSpeed = config.mouseSpeed;
 }

@@ -23,12 +23,16 @@ protected:
         screen_.reset();
     }
 
-    // A width x height screen (5-6-5 pixels), cleared to 0.
-    void OpenScreen(int32_t width, int32_t height) {
-        screen_ = std::make_unique<HeadlessScreen>(width, height, false);
+    // A width x height screen (5-6-5 pixels unless `rgb555`), cleared to 0;
+    // it takes the place of the test's screen and library, if any.
+    void OpenScreen(int32_t width, int32_t height, bool rgb555 = false) {
+        library_.reset();
+        screen_.reset();
+        screen_ = std::make_unique<HeadlessScreen>(width, height, rgb555);
         DisplayClear(0);
     }
-    // The generated library, with FONT1 for the text.
+    // The generated library, with FONT1 for the text; its pictures in the
+    // screen's pixel format.
     void OpenLibrary() {
         library_ = std::make_unique<ResourceLibrary>(std::string(ZT_GAME_ROOT) + "/data/Zt.dat");
         selectFont(1);

@@ -2,10 +2,11 @@
 # Drives the real setup dialog under a virtual X display: "Ok" by Enter
 # makes a missing settings file with the installation mark, and otherwise
 # writes only what the player changed (a key is bound by a click on its row
-# and the key pressed), so that a file "Ok" did not change keeps every
-# byte, also values the dialog has no item for; Escape, "Cancel" and Enter
-# on a focused "Cancel" leave the settings file byte for byte, and without
-# a display the program says so.
+# and the key pressed, added by a click on the row's "+"; a fixed key is
+# refused and a key bound twice stays bound), so that a file "Ok" did not
+# change keeps every byte, also values the dialog has no item for; Escape,
+# "Cancel" and Enter on a focused "Cancel" leave the settings file byte for
+# byte, and without a display the program says so.
 #
 # Usage: setup_dialog_e2e.sh path/to/setup
 # SETUP_E2E_SCREENSHOT=file.png keeps a picture of the dialog.
@@ -53,6 +54,8 @@ readonly SOUND_OFF=(26 112)
 readonly SMOOTH=(150 112)
 readonly WINDOWED=(300 112)
 readonly FORWARD_KEYS=(200 183)
+readonly FORWARD_ADD=(432 183)
+readonly FIRE_KEYS=(200 343)
 readonly CANCEL=(270 565)
 
 start_dialog() {
@@ -124,9 +127,6 @@ click "${SMOOTH[@]}"
 click "${WINDOWED[@]}"
 click "${FORWARD_KEYS[@]}"
 press w
-if [ -n "${SETUP_E2E_SCREENSHOT:-}" ] && command -v import >/dev/null; then
-    import -window root "$SETUP_E2E_SCREENSHOT"
-fi
 press Return
 expect_closed
 confirmed=$'; Zt settings\n[Zt]\nInstall=12\nVideo=4\nWin=32\nMute=1\nSmooth=0\nWindowed=1\n\n[Music]\nTrack=2\n[Keys]\nForward=W,PadUp,LeftStickUp\n'
@@ -162,8 +162,9 @@ start_dialog
 click "${MODE_320X200[@]}"
 click "${SOUND_OFF[@]}"
 # The click left the focus on "Sound off": four boxes and the slider, the
-# seventeen rows of keys and "Ok" lie between it and "Cancel".
-for _ in $(seq 23); do press Tab; done
+# seventeen rows of keys with their "+" and "Ok" lie between it and
+# "Cancel".
+for _ in $(seq 40); do press Tab; done
 press Return
 expect_closed
 cmp "$work/before.ini" "$ini" || fail "Enter on a focused Cancel changed the settings file"
@@ -175,6 +176,34 @@ click "${SOUND_OFF[@]}"
 click "${CANCEL[@]}"
 expect_closed
 cmp "$work/before.ini" "$ini" || fail "Cancel changed the settings file"
+
+# 4b. A fixed key is refused and the row waits on: Escape then keeps the
+#     row (and leaves the dialog open), and "Ok" leaves the file as it was.
+start_dialog
+click "${FIRE_KEYS[@]}"
+press d
+press Escape
+sleep 0.5
+kill -0 "$dialog_pid" 2>/dev/null || fail "the fixed key D was taken"
+press Return
+expect_closed
+cmp "$work/before.ini" "$ini" || fail "a refused fixed key changed the settings file"
+
+# 4c. "+" adds a key to the row's keys (a fixed key pressed first is
+#     refused); a key bound to a second command stays bound to both.
+start_dialog
+click "${FORWARD_ADD[@]}"
+press 1
+press Up
+click "${FIRE_KEYS[@]}"
+press w
+if [ -n "${SETUP_E2E_SCREENSHOT:-}" ] && command -v import >/dev/null; then
+    import -window root "$SETUP_E2E_SCREENSHOT"
+fi
+press Return
+expect_closed
+expect_file "${confirmed%Forward=*}"$'Forward=W,Up,PadUp,LeftStickUp\nFire=W,MouseLeft,PadRightTrigger\n'
+cp "$work/before.ini" "$ini"
 
 # 5. A settings file that cannot be written: "Ok" keeps the dialog open and
 #    says so; the message closes with Enter, the dialog with Escape.

@@ -58,6 +58,23 @@ TEST(KeyListTest, APressedKeyTakesThePlaceOfTheKeyboardsKeys) {
     EXPECT_EQ(WithKeyboardKey({'A', 'B'}, 'B'), std::vector<int>{'B'});
 }
 
+TEST(KeyListTest, AnAddedKeyFollowsTheKeyboardsKeys) {
+    struct Case {
+        std::vector<int> keys;
+        int added;
+        std::vector<int> result;
+    };
+    const Case cases[] = {
+        {{vk::Up, vk::PadUp, vk::LeftStickUp}, 'W', {vk::Up, 'W', vk::PadUp, vk::LeftStickUp}},
+        {{vk::Control, vk::MouseLeft, vk::PadRightTrigger}, vk::Space, {vk::Control, vk::Space, vk::MouseLeft, vk::PadRightTrigger}},
+        {{'A', 'B'}, 'C', {'A', 'B', 'C'}},
+        {{'A', 'B'}, 'A', {'A', 'B'}},  // had it already
+        {{vk::PadBack}, vk::Tab, {vk::Tab, vk::PadBack}},
+        {{}, 'P', {'P'}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithAddedKey(c.keys, c.added), c.result) << KeyListText(c.keys);
+}
+
 class KeyBindingsTest : public zttest::HeadlessTest {
 protected:
     void SetUp() override {
