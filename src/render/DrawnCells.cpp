@@ -5,7 +5,9 @@
 #include <limits>
 #include <vector>
 
+#include "objects/FloorCell.h"
 #include "objects/GameObject.h"
+#include "resources/Sprite.h"
 
 namespace {
 
@@ -50,10 +52,17 @@ private:
     double nextX_ = 0, nextZ_ = 0, deltaX_ = 0, deltaZ_ = 0;
 };
 
-// A wall block hides the cells behind it; a closed door or panel may be
-// lower than its opening, and what lies beyond shows above it.
+// A wall block hides the cells behind it, and so does a closed door or
+// panel that fills its opening; one lower or narrower than its opening
+// lets what lies beyond show above or beside it.
 bool HidesWhatLiesBehind(const World& world, int32_t index) {
-    return OpaqueCell(world, index) && world.objectIn(world.ThingMap, index)->kind == KindWallBlock;
+    if (!OpaqueCell(world, index)) return false;
+    GameObject* thing = world.objectIn(world.ThingMap, index);
+    if (thing->kind == KindWallBlock) return true;
+    const auto* floor = static_cast<const FloorCell*>(world.objectIn(world.FloorCeilingMap, index));
+    const Sprite* picture = thing->picture;
+    return picture != nullptr && thing->height() >= floor->ceilingHeight &&
+           picture->width * thing->scale >= world.cellSide;
 }
 
 // The cells one edge ray crossed, in order, up to and with the one that

@@ -64,8 +64,8 @@ void FinishView(World& world, int32_t skip) {
         const ViewWindow& w = view.window;
         view.target->setClip(w.left, w.top, w.right, w.bottom);
         view.target->foregroundColour = 0;
-        // Sprites test only depths this frame wrote.
-        DepthBuffer.clear();
+        // No depth is cleared: every pixel of the window is painted, and
+        // the face painting a depth row's second pixel row writes its depth.
         render.tree.drawingWalk(view);
         render.sprites.sortFarthestFirst();
         render.sprites.draw(view);

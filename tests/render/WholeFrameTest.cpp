@@ -4,7 +4,8 @@
 // sizes and in both pixel formats, no pixel of the view window keeps the
 // colour the frame was cleared to. A hole would show that colour; a pixel
 // that happens to be painted in it is told apart by drawing the frame again
-// over another colour. With ZT_HOLE_FRAMES=FOLDER the first frames with
+// over another colour. Every depth of the window is written too, so that
+// sprites are never tested against an earlier frame. With ZT_HOLE_FRAMES=FOLDER the first frames with
 // holes are written there (the holes in the second background's colour).
 
 #include <gtest/gtest.h>
@@ -88,6 +89,17 @@ std::vector<Camera> CamerasIn(const World& world, int32_t cell, int16_t lookLimi
     return cameras;
 }
 
+// A depth no face of a frame writes: what an earlier frame left.
+constexpr uint16_t EarlierDepth = 1;
+
+// The view window's depths still holding what an earlier frame left.
+int32_t StaleDepths(const ViewWindow& w) {
+    int32_t count = 0;
+    for (int32_t r = w.top / 2; r <= w.bottom / 2; ++r)
+        for (int32_t x = w.left; x <= w.right; ++x) count += DepthBuffer.rows[static_cast<size_t>(r)][x] == EarlierDepth;
+    return count;
+}
+
 // The view window's pixels still holding the background.
 int32_t Unpainted(const ViewWindow& w, uint16_t background, std::vector<int32_t>* where = nullptr) {
     int32_t count = 0;
@@ -115,7 +127,7 @@ class WholeFrameTest : public ViewedLevelTest, public ::testing::WithParamInterf
 TEST_P(WholeFrameTest, NoViewLeavesAPixelUnpainted) {
     ConfigureFor(GameRoot() + "/");
     const std::string level = GetParam();
-    int32_t views = 0, holeViews = 0, worst = 0;
+    int32_t views = 0, holeViews = 0, worst = 0, staleViews = 0;
     std::string worstPlace;
     std::ostringstream holes;  // the first few views with holes
     for (const ViewCase c : {ViewCase{32, false}, ViewCase{20, true}, ViewCase{32, true}, ViewCase{20, false}}) {
@@ -130,8 +142,10 @@ TEST_P(WholeFrameTest, NoViewLeavesAPixelUnpainted) {
                 const Camera& at = cameras[i];
                 render.look.horizonShift = at.look;
                 const Placement camera = view.placeCamera(at.x, at.z, at.heading, at.y);
+                std::fill(DepthBuffer.storage.begin(), DepthBuffer.storage.end(), EarlierDepth);
                 view.drawFrame(camera, Background);
                 ++views;
+                staleViews += StaleDepths(window) > 0;
                 std::vector<int32_t> first;
                 if (Unpainted(window, Background, &first) == 0) continue;
                 view.drawFrame(camera, OtherBackground);
@@ -155,6 +169,8 @@ TEST_P(WholeFrameTest, NoViewLeavesAPixelUnpainted) {
         render.look.horizonShift = 0;
     }
     EXPECT_GT(views, 1000) << level;
+    // Sprites are tested against depths of the frame being drawn only.
+    EXPECT_EQ(staleViews, 0) << level;
     EXPECT_EQ(worst, 0) << level << " (" << holeViews << " of " << views << " views; the most at" << worstPlace << ")" << holes.str();
 }
 
