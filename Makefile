@@ -57,6 +57,7 @@ bench: build
 	$(BUILD)/bin/bench_graphics
 	$(BUILD)/bin/bench_render
 	$(BUILD)/bin/bench_game
+	$(BUILD)/bin/bench_crowd
 
 # Every fuzz target (or those FUZZ_TARGETS names) for FUZZ_SECONDS, from the
 # seeds under fuzz/seeds/ (the corpus it grows stays in the fuzz build folder).

@@ -63,10 +63,13 @@ void ReleaseObjectSlot(World& world, int32_t code) {
 
 void SetObjectSlot(World& world, int32_t code, GameObject* object) { world.ObjectTable[static_cast<uint8_t>(code)] = object; }
 
+PlanarStep StepAlong(int32_t heading, int32_t step) {
+    heading = NormaliseAngle(heading);
+    return PlanarStep{Sine(heading) * step >> TrigShift, Cosine(heading) * step >> TrigShift};
+}
+
 GameObject* ObjectAhead(World& world, Placement& placement, int32_t grid, bool withPitch) {
-    const int32_t heading = NormaliseAngle(placement.heading);
-    int32_t dx = Sine(heading) * placement.step >> TrigShift;
-    int32_t dz = Cosine(heading) * placement.step >> TrigShift;
+    auto [dx, dz] = StepAlong(placement.heading, placement.step);
     if (withPitch) {
         const int32_t pitch = NormaliseAngle(placement.pitch);
         dx = dx * Cosine(pitch) >> TrigShift;

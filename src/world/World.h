@@ -82,3 +82,10 @@ void SetObjectSlot(World& world, int32_t code, GameObject* object);
 // Moves the placement by its step along its heading (and its pitch), and
 // answers the object in that cell of the grid.
 GameObject* ObjectAhead(World& world, Placement& placement, int32_t grid, bool withPitch);
+
+// The move in x and z of one `step` along `heading` (level, without pitch),
+// as ObjectAhead takes it: x grows by dx, z shrinks by dz.
+struct PlanarStep {
+    int32_t dx, dz;
+};
+PlanarStep StepAlong(int32_t heading, int32_t step);
