@@ -8,6 +8,7 @@
 
 #include "FuzzSupport.h"
 #include "platform/Profile.h"
+#include "platform/ProfileSnapshot.h"
 #include "setup/SetupSettings.h"
 #include "startup/Config.h"
 #include "startup/Settings.h"
@@ -16,10 +17,10 @@
 namespace {
 
 void ReadAsTheGameStarts() {
-    platform::GetProfileInt("Zt", "Install", 0, config.settingsPath);
-    ReadLibrarySettings(uint64_t{1} << 30);
-    ReadVideoSettings();
-    ReadSoundSettings();
+    const platform::ProfileSnapshot settings(config.settingsPath);
+    ReadLibrarySettings(settings, uint64_t{1} << 30);
+    ReadVideoSettings(settings);
+    ReadSoundSettings(settings);
 }
 
 // Writes the file's state with `write`, checks it with `readsBack`, and
@@ -36,7 +37,7 @@ void WriteTwice(Write write, ReadsBack readsBack) {
 void WriteViewSizeBack() {
     const int16_t size = config.viewSize;
     const auto write = [&] { platform::WriteProfileString("Zt", "Win", std::to_string(size), config.settingsPath); };
-    WriteTwice(write, [&] { return platform::GetProfileInt("Zt", "Win", -1, config.settingsPath) == size; });
+    WriteTwice(write, [&] { return platform::ProfileSnapshot(config.settingsPath).getInt("Zt", "Win", -1) == size; });
 }
 
 // Setup reads the file when its dialog opens and writes what it shows on

@@ -1,6 +1,6 @@
 #include "audio/CdTrackTable.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "audio/AudioState.h"
 #include "platform/Paths.h"
@@ -28,6 +28,6 @@ void loadTrackTable() {
     audio.cdOff = config.musicDisabled ? MusicSwitchedOff : platform::MusicOk;
     if (audio.cdOff != platform::MusicOk) return;
     audio.trackTable = DefaultTrackTable();
-    std::ifstream file(platform::NativePath(config.baseFolder + "cd.dat"));
+    std::istringstream file(platform::ReadWholeFile(config.baseFolder + "cd.dat").value_or(""));
     ReadTrackTable(file, audio.trackTable);
 }

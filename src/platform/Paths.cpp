@@ -95,11 +95,13 @@ bool PathExists(const std::string& gamePath) { return Exists(NativePath(gamePath
 std::optional<std::string> ReadWholeFile(const std::string& gamePath) {
     std::FILE* f = OpenPath(gamePath, "rb");
     if (f == nullptr) return std::nullopt;
+    constexpr auto Largest = static_cast<size_t>(LargestTextFile);
     std::string content;
     char buffer[4096];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) content.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
+    while (content.size() <= Largest && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        content.append(buffer, n);
+    const bool failed = std::ferror(f) != 0 || content.size() > Largest;
     std::fclose(f);
     if (failed) return std::nullopt;
     return content;

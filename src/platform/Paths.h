@@ -4,6 +4,7 @@
 // existing component is found whatever its letter case, so DATA\LEVEL1.lv,
 // data\level1.lv and a lower-cased program folder find the same file.
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -29,7 +30,13 @@ bool FileExists(const std::string& gamePath);
 // True when anything (a file, a folder, a device) exists under the path.
 bool PathExists(const std::string& gamePath);
 
-// The file's bytes; none when it cannot be opened or a read fails.
+// The largest text file the game reads whole (settings, levels, cd.dat):
+// no real one comes near it, and a larger one is refused before more than
+// this is allocated for it.
+constexpr int64_t LargestTextFile = int64_t{16} << 20;
+
+// The file's bytes; none when it cannot be opened, a read fails or it holds
+// more than LargestTextFile bytes.
 std::optional<std::string> ReadWholeFile(const std::string& gamePath);
 
 // The names of the entries of a folder (none when it cannot be read).

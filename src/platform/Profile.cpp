@@ -1,12 +1,11 @@
 #include "platform/Profile.h"
 
-#include <strings.h>
-
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "platform/Paths.h"
+#include "platform/ProfileLine.h"
 #include "platform/ReplacingFile.h"
 
 namespace platform {
@@ -17,15 +16,6 @@ struct Line {
     std::string text;
     std::string lineBreak;  // "\n", "\r\n" or "" for a last line without one
 };
-
-std::string Trim(const std::string& s) {
-    size_t begin = s.find_first_not_of(" \t");
-    if (begin == std::string::npos) return {};
-    size_t end = s.find_last_not_of(" \t");
-    return s.substr(begin, end - begin + 1);
-}
-
-bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 // The file's bytes to merge a write into: empty for a file not there yet,
 // none for one that is there but cannot be read, which is never written
@@ -70,31 +60,6 @@ std::vector<Line> SplitLines(const std::string& content) {
     return lines;
 }
 
-// The section name of a "[name]" line.
-std::optional<std::string> SectionOf(const std::string& text) {
-    std::string t = Trim(text);
-    if (t.size() < 2 || t[0] != '[') return std::nullopt;
-    size_t close = t.find(']');
-    if (close == std::string::npos) return std::nullopt;
-    return Trim(t.substr(1, close - 1));
-}
-
-// The key of a "key=value" line (comments and lines without "=" have none).
-std::optional<std::string> KeyOf(const std::string& text) {
-    std::string t = Trim(text);
-    if (t.empty() || t[0] == ';') return std::nullopt;
-    size_t equals = t.find('=');
-    if (equals == std::string::npos) return std::nullopt;
-    return Trim(t.substr(0, equals));
-}
-
-std::string ValueOf(const std::string& text) {
-    std::string value = Trim(text.substr(text.find('=') + 1));
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.substr(1, value.size() - 2);
-    return value;
-}
-
 // Where the section's lines are: [header, end) with end one past its last
 // line. npos header when absent.
 struct SectionSpan {
@@ -126,15 +91,6 @@ std::optional<size_t> FindKey(const std::vector<Line>& lines, const SectionSpan&
     return std::nullopt;
 }
 
-std::optional<std::string> ReadValue(const std::string& section, const std::string& key, const std::string& file) {
-    auto content = ReadWholeFile(file);
-    if (!content) return std::nullopt;
-    std::vector<Line> lines = SplitLines(*content);
-    auto index = FindKey(lines, FindSection(lines, section), key);
-    if (!index) return std::nullopt;
-    return ValueOf(lines[*index].text);
-}
-
 // A line that others will follow ends with a line feed: a last line may
 // have no break at all, or only a carriage return.
 void EndLine(Line& line, const std::string& lineBreak) {
@@ -155,37 +111,12 @@ void AddKey(std::vector<Line>& lines, SectionSpan span, const std::string& secti
         span.end = lines.size();
     }
     size_t at = span.end;
-    while (at > span.header + 1 && Trim(lines[at - 1].text).empty()) --at;
+    while (at > span.header + 1 && TrimBlanks(lines[at - 1].text).empty()) --at;
     if (at > 0) EndLine(lines[at - 1], lineBreak);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{keyLine, lineBreak});
 }
 
 }  // namespace
-
-int32_t GetProfileInt(const std::string& section, const std::string& key, int32_t defaultValue,
-                      const std::string& file) {
-    auto value = ReadValue(section, key, file);
-    if (!value || value->empty()) return defaultValue;
-    size_t i = 0;
-    bool negative = false;
-    if ((*value)[0] == '-' || (*value)[0] == '+') {
-        negative = (*value)[0] == '-';
-        i = 1;
-    }
-    uint32_t number = 0;
-    for (; i < value->size() && (*value)[i] >= '0' && (*value)[i] <= '9'; ++i)
-        number = number * 10u + static_cast<uint32_t>((*value)[i] - '0');
-    if (negative) number = 0u - number;
-    return static_cast<int32_t>(number);
-}
-
-std::string GetProfileString(const std::string& section, const std::string& key, const std::string& defaultValue,
-                             size_t bufferSize, const std::string& file) {
-    std::string value = ReadValue(section, key, file).value_or(defaultValue);
-    size_t limit = bufferSize == 0 ? 0 : bufferSize - 1;
-    if (value.size() > limit) value.resize(limit);
-    return value;
-}
 
 bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value,
                         const std::string& file) {

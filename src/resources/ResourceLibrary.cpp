@@ -25,6 +25,9 @@ bool ParseEntry(const uint8_t* stored, ResourceEntry& entry) {
     return end != nullptr;
 }
 
+// Directory entries read at a time.
+constexpr int32_t DirectoryPiece = 256;
+
 // How failures name what an entry is loaded as, in CachedKind order.
 const char* KindName(CachedKind kind) {
     static constexpr const char* names[] = {"data", "a picture", "a sequence"};
@@ -44,34 +47,50 @@ ResourceLibrary::~ResourceLibrary() {
     if (resources.resourceLibrary == this) resources.resourceLibrary = nullptr;
 }
 
+// The directory is read a piece at a time and the table grows only with
+// entries read and accepted: a count the file claims, however large, costs
+// nothing until the entries it counts are there.
 void ResourceLibrary::readDirectory() {
     const std::string& file = stream_.name();
     const int64_t length = stream_.length();
-    uint8_t countBytes[LibraryCountSize];
-    if (stream_.read(countBytes, LibraryCountSize) != LibraryCountSize)
-        RejectFile(16, file, "the file ends before the entry count");
-    int32_t count = GetI32(countBytes);
-    int64_t directorySize = int64_t{count} * StoredEntrySize;
-    if (count < 0) RejectFile(16, file, "negative entry count %d", count);
-    if (LibraryCountSize + directorySize > length)
-        RejectFile(16, file, "the directory of %d entries runs past the end of the file", count);
-
-    std::vector<uint8_t> stored(static_cast<size_t>(directorySize));
-    stream_.read(stored.data(), directorySize);
-    std::vector<ResourceEntry> entries(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-        ResourceEntry& entry = entries[static_cast<size_t>(i)];
-        if (!ParseEntry(stored.data() + int64_t{i} * StoredEntrySize, entry))
-            RejectEntry(16, file, entry.name, "entry %d has a name without an end", i);
-        if (entry.size < 0 || entry.offset < 0)
-            RejectEntry(16, file, entry.name, "entry %d has a negative size or offset", i);
-        if (int64_t{entry.offset} + entry.size > length)
-            RejectEntry(16, file, entry.name, "entry %d runs past the end of the file", i);
+    const int32_t count = readCount(length);
+    std::vector<ResourceEntry> entries;
+    std::vector<uint8_t> piece(size_t{DirectoryPiece} * StoredEntrySize);
+    for (int32_t first = 0; first < count; first += DirectoryPiece) {
+        const int32_t inPiece = std::min(DirectoryPiece, count - first);
+        const int64_t bytes = int64_t{inPiece} * StoredEntrySize;
+        if (stream_.read(piece.data(), bytes) != bytes)
+            RejectFile(16, file, "the file ends within the directory of %d entries", count);
+        for (int32_t i = 0; i < inPiece; ++i)
+            entries.push_back(checkedEntry(piece.data() + int64_t{i} * StoredEntrySize, first + i, length));
     }
     // The table is taken only once the whole directory has been accepted.
     directory_ = static_cast<ResourceEntry*>(mallocGame(static_cast<long>(sizeof(ResourceEntry) * entries.size())));
     std::copy(entries.begin(), entries.end(), directory_);
     count_ = count;
+}
+
+int32_t ResourceLibrary::readCount(int64_t length) {
+    const std::string& file = stream_.name();
+    uint8_t countBytes[LibraryCountSize];
+    if (stream_.read(countBytes, LibraryCountSize) != LibraryCountSize)
+        RejectFile(16, file, "the file ends before the entry count");
+    const int32_t count = GetI32(countBytes);
+    if (count < 0) RejectFile(16, file, "negative entry count %d", count);
+    if (LibraryCountSize + int64_t{count} * StoredEntrySize > length)
+        RejectFile(16, file, "the directory of %d entries runs past the end of the file", count);
+    return count;
+}
+
+ResourceEntry ResourceLibrary::checkedEntry(const uint8_t* stored, int32_t index, int64_t length) {
+    const std::string& file = stream_.name();
+    ResourceEntry entry;
+    if (!ParseEntry(stored, entry)) RejectEntry(16, file, entry.name, "entry %d has a name without an end", index);
+    if (entry.size < 0 || entry.offset < 0)
+        RejectEntry(16, file, entry.name, "entry %d has a negative size or offset", index);
+    if (int64_t{entry.offset} + entry.size > length)
+        RejectEntry(16, file, entry.name, "entry %d runs past the end of the file", index);
+    return entry;
 }
 
 int32_t ResourceLibrary::find(const char* name) const {

@@ -78,6 +78,12 @@ public:
 
 private:
     void readDirectory();
+    // The entry count, refused when its directory cannot fit a file of
+    // `length` bytes.
+    int32_t readCount(int64_t length);
+    // The stored entry at `stored`, refused unless its name ends and its
+    // data lies within a file of `length` bytes.
+    ResourceEntry checkedEntry(const uint8_t* stored, int32_t index, int64_t length);
     bool loadedAs(const ResourceEntry& entry, CachedKind kind) const;
     void* readEntry(const ResourceEntry& entry, void* buffer, int64_t capacity);
 

@@ -101,9 +101,10 @@ SetupSettings ReadSettings(const std::string& programFolder) {
     SetupSettings settings;
     settings.programFolder = programFolder;
     settings.newFile = !platform::FileExists(path);
+    const platform::ProfileSnapshot file(path);
     for (const ShownKey& shown : kShownKeys)
-        settings.*shown.value = settings.newFile && shown.firstValue ? *shown.firstValue : ReadSetting(shown.key, path);
-    settings.keys = ReadKeyBindings(path);
+        settings.*shown.value = settings.newFile && shown.firstValue ? *shown.firstValue : ReadSetting(shown.key, file);
+    settings.keys = ReadKeyBindings(file);
     return settings;
 }
 

@@ -5,7 +5,6 @@
 
 #include "platform/KeyNames.h"
 #include "platform/Keys.h"
-#include "platform/Profile.h"
 
 namespace {
 
@@ -94,12 +93,12 @@ KeyBindings WithoutMouseButtons(KeyBindings bindings) {
     return bindings;
 }
 
-KeyBindings ReadKeyBindings(const std::string& settingsPath, const RefusedKeyLine& refused) {
+KeyBindings ReadKeyBindings(const platform::ProfileSnapshot& settings, const RefusedKeyLine& refused) {
     KeyBindings bindings = DefaultBindings();
     for (int32_t i = 0; i < BoundCount; ++i) {
         const Bound command = static_cast<Bound>(i);
         const char* absent = "\n";  // no value a line can have
-        const std::string value = platform::GetProfileString("Keys", BoundName(command), absent, LongestLine, settingsPath);
+        const std::string value = settings.getString("Keys", BoundName(command), absent, LongestLine);
         if (value == absent) continue;
         std::string unknown;
         if (const std::optional<std::vector<int>> keys = ParseKeyList(value, unknown))

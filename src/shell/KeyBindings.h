@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProfileSnapshot.h"
+
 enum class Bound : int32_t {
     Forward, Back, TurnLeft, TurnRight, StepLeft, StepRight, Strafe, Run, Fire, Use,
     LookUp, LookDown, LookAhead, Map, Pause, Exit, FullScreen,
@@ -57,4 +59,4 @@ using RefusedKeyLine = std::function<void(Bound command, const std::string& valu
 
 // The bindings of the settings file: a line that names a key that does not
 // exist keeps the command's default, and is handed to `refused` if given.
-KeyBindings ReadKeyBindings(const std::string& settingsPath, const RefusedKeyLine& refused = {});
+KeyBindings ReadKeyBindings(const platform::ProfileSnapshot& settings, const RefusedKeyLine& refused = {});

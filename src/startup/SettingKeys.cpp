@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Profile.h"
 
-int32_t ReadSetting(const SettingKey& key, const std::string& path) {
-    return std::clamp(platform::GetProfileInt("Zt", key.name, key.defaultValue, path), key.lowest, key.highest);
+int32_t ReadSetting(const SettingKey& key, const platform::ProfileSnapshot& settings) {
+    return std::clamp(settings.getInt("Zt", key.name, key.defaultValue), key.lowest, key.highest);
 }

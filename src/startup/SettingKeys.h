@@ -7,7 +7,7 @@
 
 #include <cstdint>
 #include <limits>
-#include <string>
+#include "platform/ProfileSnapshot.h"
 
 struct SettingKey {
     const char* name;
@@ -39,7 +39,7 @@ inline constexpr SettingKey MouseSpeed{"MouseSpeed", 10, 1, 100};
 
 }  // namespace setting
 
-// The key's value in the settings file at `path` as every program reads it:
+// The key's value in the settings file as every program reads it:
 // the private-profile integer (leading decimal digits; the default when the
 // line is missing or empty), kept to the row's range.
-int32_t ReadSetting(const SettingKey& key, const std::string& path);
+int32_t ReadSetting(const SettingKey& key, const platform::ProfileSnapshot& settings);

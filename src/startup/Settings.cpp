@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Profile.h"
 #include "startup/Config.h"
 #include "startup/SettingKeys.h"
 
 namespace {
-
-constexpr const char* Section = "Zt";
-
-int32_t Read(const SettingKey& key) { return ReadSetting(key, config.settingsPath); }
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -55,39 +50,39 @@ std::string ProgramFolderOf(const std::string& programPath) {
     return last == std::string::npos ? std::string() : path.substr(0, last + 1);
 }
 
-void ReadLibrarySettings(uint64_t physicalMemoryBytes) {
-    config.maxLevel = Read(setting::MaxLevel);
-    config.maxDemo = Read(setting::MaxDemo);
-    config.cdDrive = DriveOf(platform::GetProfileString(Section, "CDPath", ".", 80, config.settingsPath));
-    config.quality = EffectiveQuality(Read(setting::Quality), physicalMemoryBytes);
+void ReadLibrarySettings(const platform::ProfileSnapshot& settings, uint64_t physicalMemoryBytes) {
+    config.maxLevel = ReadSetting(setting::MaxLevel, settings);
+    config.maxDemo = ReadSetting(setting::MaxDemo, settings);
+    config.cdDrive = DriveOf(settings.getString("Zt", "CDPath", ".", 80));
+    config.quality = EffectiveQuality(ReadSetting(setting::Quality, settings), physicalMemoryBytes);
     config.libraryName = LibraryName(config.quality);
 }
 
-void ReadVideoSettings() {
-    VideoMode mode = MapVideo(config.videoOverride.value_or(Read(setting::Video)));
+void ReadVideoSettings(const platform::ProfileSnapshot& settings) {
+    VideoMode mode = MapVideo(config.videoOverride.value_or(ReadSetting(setting::Video, settings)));
     config.videoScale = mode.scale;
     config.windowWidth = mode.width;
     config.windowHeight = mode.height;
-    config.viewSize = static_cast<int16_t>(Read(setting::Win));
-    config.brightness = Read(setting::Brightness);
-    config.smooth = Read(setting::Smooth) != 0;
-    config.maxFps = Read(setting::MaxFps);
+    config.viewSize = static_cast<int16_t>(ReadSetting(setting::Win, settings));
+    config.brightness = ReadSetting(setting::Brightness, settings);
+    config.smooth = ReadSetting(setting::Smooth, settings) != 0;
+    config.maxFps = ReadSetting(setting::MaxFps, settings);
     if (config.fpsOverride) {
         config.smooth = *config.fpsOverride > 0;
         config.maxFps = std::max(*config.fpsOverride, 0);
     }
 }
 
-void ReadSoundSettings() {
-    config.debug = Read(setting::Debug);
-    config.mute = Read(setting::Mute);
-    config.musicDisabled = Read(setting::VolumeMusic) == 0;
+void ReadSoundSettings(const platform::ProfileSnapshot& settings) {
+    config.debug = ReadSetting(setting::Debug, settings);
+    config.mute = ReadSetting(setting::Mute, settings);
+    config.musicDisabled = ReadSetting(setting::VolumeMusic, settings) == 0;
 }
 
-void ReadControlSettings() {
-    config.windowed = Read(setting::Windowed) != 0;
-    config.wholeMultiples = Read(setting::Scale) == 1;
-    config.smoothFilter = Read(setting::Filter) == 1;
-    config.mouse = Read(setting::Mouse) != 0;
-    config.mouseSpeed = Read(setting::MouseSpeed);
+void ReadControlSettings(const platform::ProfileSnapshot& settings) {
+    config.windowed = ReadSetting(setting::Windowed, settings) != 0;
+    config.wholeMultiples = ReadSetting(setting::Scale, settings) == 1;
+    config.smoothFilter = ReadSetting(setting::Filter, settings) == 1;
+    config.mouse = ReadSetting(setting::Mouse, settings) != 0;
+    config.mouseSpeed = ReadSetting(setting::MouseSpeed, settings);
 }

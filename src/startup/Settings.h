@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ProfileSnapshot.h"
+
 struct VideoMode {
     int32_t scale;
     int32_t width;
@@ -27,11 +29,10 @@ std::string ProgramFolderOf(const std::string& programPath);
 // The drive part ("c:") of a path, lower-cased; empty when it has none.
 std::string DriveOf(const std::string& path);
 
-// Reads the settings the game uses from config.settingsPath into config
-// (everything after the installation mark; the order is the file's
-// reading order at start-up).
-void ReadLibrarySettings(uint64_t physicalMemoryBytes);
-void ReadVideoSettings();
-void ReadSoundSettings();
+// Takes the settings the game uses from the settings file as read into
+// config (everything after the installation mark, in start-up order).
+void ReadLibrarySettings(const platform::ProfileSnapshot& settings, uint64_t physicalMemoryBytes);
+void ReadVideoSettings(const platform::ProfileSnapshot& settings);
+void ReadSoundSettings(const platform::ProfileSnapshot& settings);
 // "Windowed", "Scale", "Filter", "Mouse" and "MouseSpeed" (1 to 100).
-void ReadControlSettings();
+void ReadControlSettings(const platform::ProfileSnapshot& settings);

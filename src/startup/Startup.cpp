@@ -7,7 +7,7 @@
 #include "game/GameApplication.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
-#include "platform/Profile.h"
+#include "platform/ProfileSnapshot.h"
 #include "shell/Display.h"
 #include "shell/Input.h"
 #include "shell/KeyBindings.h"
@@ -48,8 +48,8 @@ void MakeFolders() {
 // The player's keys and mouse, for the input (after the folders: a bad
 // [Keys] line is logged, and so are a fixed key and a key bound twice, which
 // stay bound as they are).
-void TakeControls() {
-    input.bindings = ReadKeyBindings(config.settingsPath, [](Bound command, const std::string& value, const std::string& unknown) {
+void TakeControls(const platform::ProfileSnapshot& settings) {
+    input.bindings = ReadKeyBindings(settings, [](Bound command, const std::string& value, const std::string& unknown) {
         LogError("[Keys] %s=%s: no key is called \"%s\"; the command keeps its keys", BoundName(command), value.c_str(),
                  unknown.c_str());
     });
@@ -59,8 +59,9 @@ void TakeControls() {
     input.mouseSpeed = config.mouseSpeed;
 }
 
-// Everything after the installation check, inside the failure boundary.
-int StartAndRun(std::unique_ptr<TGameApplication>& application) {
+// Everything after the installation check, inside the failure boundary,
+// with the settings file as the check read it.
+int StartAndRun(const platform::ProfileSnapshot& settings, std::unique_ptr<TGameApplication>& application) {
     auto& machine = platform::Get();
     config.videoScale = 1;
     config.windowWidth = 320;
@@ -71,16 +72,16 @@ int StartAndRun(std::unique_ptr<TGameApplication>& application) {
         return 0;
     }
 
-    ReadLibrarySettings(machine.physicalMemoryBytes());
+    ReadLibrarySettings(settings, machine.physicalMemoryBytes());
     config.baseFolder = config.dataFolder;
-    ReadVideoSettings();
-    ReadSoundSettings();
-    ReadControlSettings();
+    ReadVideoSettings(settings);
+    ReadSoundSettings(settings);
+    ReadControlSettings(settings);
     machine.presentOnRefresh(config.smooth && config.maxFps == 0);
     machine.chooseDisplay({config.windowed, config.wholeMultiples, config.smoothFilter});
     loadTrackTable();
     MakeFolders();
-    TakeControls();
+    TakeControls(settings);
 
     application = std::make_unique<TGameApplication>(GameName);
     shell.application = application.get();
@@ -134,13 +135,14 @@ int RunGame() {
     auto& machine = platform::Get();
     config.programFolder = ProgramFolderOf(machine.programPath());
     TakeFolders(GameFoldersOf(config.programFolder));
-    if (ReadSetting(setting::Install, config.settingsPath) != InstalledMark) {
+    const platform::ProfileSnapshot settings(config.settingsPath);
+    if (ReadSetting(setting::Install, settings) != InstalledMark) {
         machine.messageBox(0, MessageText(8), MessageText(9), platform::MessageBoxIcon::Error);
         return 0;
     }
     std::unique_ptr<TGameApplication> application;
     try {
-        return StartAndRun(application);
+        return StartAndRun(settings, application);
     } catch (const GameError& error) {
         ReportFailure(error.text, MessageText(10));
     } catch (...) {

@@ -10,6 +10,8 @@
 #include "audio/Sound.h"
 #include "objects/CreateObject.h"
 #include "objects/GameObject.h"
+#include "platform/Paths.h"
+#include "resources/EntryErrors.h"
 #include "resources/FileStream.h"
 #include "resources/ResourceGetters.h"
 #include "resources/ResourceLibrary.h"
@@ -134,7 +136,11 @@ private:
 
 void Reader::readText() {
     FileStream stream(file_, StreamReading);
-    text_.assign(static_cast<size_t>(stream.length()), '\0');
+    const int64_t length = stream.length();
+    if (length > platform::LargestTextFile)
+        RejectFile(16, file_, "%lld bytes, more than a level can hold (%lld)", static_cast<long long>(length),
+                   static_cast<long long>(platform::LargestTextFile));
+    text_.assign(static_cast<size_t>(length), '\0');
     text_.resize(static_cast<size_t>(stream.read(text_.data(), static_cast<int64_t>(text_.size()))));
     text_.resize(std::strlen(text_.c_str()));  // the text ends at its first NUL
 }

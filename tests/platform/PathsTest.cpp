@@ -40,4 +40,29 @@ TEST(PathsTest, MakeDirectoryReportsWhatHappened) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "BMP"));
 }
 
+// The text files read whole: up to the bound every byte, past it nothing,
+// however large the file says it is (the larger ones are sparse).
+TEST(PathsTest, WholeFilesAreReadUpToTheTextBound) {
+    struct Case {
+        int64_t size;
+        bool read;
+    };
+    const Case cases[] = {
+        {3, true},
+        {platform::LargestTextFile, true},
+        {platform::LargestTextFile + 1, false},
+        {int64_t{3} << 30, false},
+    };
+    zttest::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        zttest::WriteFile(dir.path() / "Zt.ini", "[Zt]");
+        std::filesystem::resize_file(dir.path() / "Zt.ini", static_cast<uintmax_t>(c.size));
+        const std::optional<std::string> content = platform::ReadWholeFile(dir.folder() + "Zt.ini");
+        ASSERT_EQ(content.has_value(), c.read);
+        EXPECT_EQ(content.value_or("").substr(0, 3), c.read ? "[Zt" : "");
+        EXPECT_EQ(static_cast<int64_t>(content.value_or("").size()), c.read ? c.size : 0);
+    }
+}
+
 }  // namespace

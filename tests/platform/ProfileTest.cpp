@@ -1,12 +1,11 @@
 #include "platform/Profile.h"
+#include "platform/ProfileSnapshot.h"
 
 #include <sys/stat.h>
 
 #include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
-using platform::GetProfileInt;
-using platform::GetProfileString;
 using platform::WriteProfileString;
 
 namespace {
@@ -16,6 +15,10 @@ protected:
     std::string file() const { return dir.folder() + "Zt.ini"; }
     void write(const std::string& content) const { zttest::WriteFile(dir.path() / "Zt.ini", content); }
     std::string read() const { return zttest::ReadFile(dir.path() / "Zt.ini"); }
+    int32_t readInt(const char* section, const char* key, int32_t defaultValue) const {
+        return platform::ProfileSnapshot(file()).getInt(section, key, defaultValue);
+    }
+    std::string readString(const char* key) const { return platform::ProfileSnapshot(file()).getString("Zt", key, ".", 80); }
     zttest::TempDir dir;
 };
 
@@ -44,25 +47,40 @@ TEST_F(ProfileTest, IntegerReadsFollowThePrivateProfileRules) {
         {"[Zt]\nVideo=4294967297\n", "Video", 1},                // wraps at 32 bits
         {"[Zt]\nVideo 3\n", "Video", -7},                        // garbage line
         {"[Zt]\nVideo=2", "Video", 2},                           // last line without a break
+        {"[Zt]\nWin=1\n[Other]\n[ZT]\nVideo=2\n", "Video", -7},    // only the first section of a name
+        {"[Zt]\nVideo=1\n[Zt]\nVideo=2\n", "Video", 1},
+        {"[Other]\nA=1\n[Zt]\nVideo=2\n[Other]\nVideo=3\n", "Video", 2},
     };
     for (const IntCase& c : cases) {
         write(c.content);
-        EXPECT_EQ(GetProfileInt("Zt", c.key, -7, file()), c.expected) << c.content;
+        EXPECT_EQ(readInt("Zt", c.key, -7), c.expected) << c.content;
     }
 }
 
 TEST_F(ProfileTest, MissingFileOrFolderReadsDefaults) {
-    EXPECT_EQ(GetProfileInt("Zt", "Install", 0, file()), 0);
+    EXPECT_EQ(readInt("Zt", "Install", 0), 0);
     std::filesystem::create_directory(dir.path() / "Zt.ini");
-    EXPECT_EQ(GetProfileInt("Zt", "Install", 11, file()), 11);
-    EXPECT_EQ(GetProfileString("Zt", "CDPath", ".", 80, file()), ".");
+    EXPECT_EQ(readInt("Zt", "Install", 11), 11);
+    EXPECT_EQ(readString("CDPath"), ".");
 }
 
 TEST_F(ProfileTest, StringReadsAreCutToTheBuffer) {
     write("[Zt]\nCDPath=\"D:\\Games\"\nLong=" + std::string(500, 'x') + "\n");
-    EXPECT_EQ(GetProfileString("Zt", "CDPath", ".", 80, file()), "D:\\Games");
-    EXPECT_EQ(GetProfileString("Zt", "Long", ".", 80, file()), std::string(79, 'x'));
-    EXPECT_EQ(GetProfileString("Zt", "Absent", ".", 80, file()), ".");
+    EXPECT_EQ(readString("CDPath"), "D:\\Games");
+    EXPECT_EQ(readString("Long"), std::string(79, 'x'));
+    EXPECT_EQ(readString("Absent"), ".");
+}
+
+// Lines without a key are passed over, however many: a megabyte of blank
+// lines of both kinds around the keys reads like none.
+TEST_F(ProfileTest, AMegabyteOfBlankLinesReadsLikeNone) {
+    const std::string blank = std::string(1 << 19, '\n') + "\r\n \t\r\n" + std::string(1 << 19, '\n');
+    write(blank + "[Zt]" + blank + "Video=3" + blank + "[Keys]\r\n" + blank + "Forward = 'Up'" + blank);
+    const platform::ProfileSnapshot settings(file());
+    EXPECT_EQ(settings.getInt("Zt", "Video", -7), 3);
+    EXPECT_EQ(settings.getInt("Zt", "Forward", -7), -7);
+    EXPECT_EQ(settings.getString("Keys", "forward", "", 80), "Up");
+    EXPECT_EQ(settings.getString("Keys", "Video", "none", 80), "none");
 }
 
 TEST_F(ProfileTest, WriteChangesOnlyItsOwnLine) {
@@ -84,7 +102,7 @@ TEST_F(ProfileTest, WriteAddsKeySectionAndFile) {
     ASSERT_TRUE(WriteProfileString("Zt", "Win", "7", file()));
     ASSERT_TRUE(WriteProfileString("New", "B", "2", file()));
     EXPECT_EQ(read(), "[Zt]\nInstall=12\nWin=7\n\n[Next]\nA=1\n[New]\nB=2\n");
-    EXPECT_EQ(GetProfileInt("Next", "A", 0, file()), 1);
+    EXPECT_EQ(readInt("Next", "A", 0), 1);
 }
 
 // Whatever the file holds, a key written reads back, and writing the same
@@ -103,7 +121,7 @@ TEST_F(ProfileTest, AWriteReadsBackAndWritingItAgainChangesNothing) {
         write(content);
         for (const char* key : {"Win", "Video", "Quality", "Mute", "TypeMixing"}) {
             ASSERT_TRUE(WriteProfileString("Zt", key, "7", file()));
-            EXPECT_EQ(GetProfileInt("Zt", key, -1, file()), 7) << key;
+            EXPECT_EQ(readInt("Zt", key, -1), 7) << key;
         }
         const std::string once = read();
         for (const char* key : {"Win", "Video", "Quality", "Mute", "TypeMixing"})

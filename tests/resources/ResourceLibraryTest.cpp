@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "graphics/PixelFormat.h"
 #include "resources/GameAllocator.h"
@@ -6,6 +8,7 @@
 #include "resources/ResourceGetters.h"
 #include "resources/ResourceLibrary.h"
 #include "ResourcesTestSupport.h"
+#include "support/AddressSpaceLimit.h"
 
 namespace zttest {
 namespace {
@@ -216,6 +219,30 @@ TEST_F(ResourceLibraryTest, MalformedLibrariesAreRejected) {
         std::string text = FailureOf([&] { ResourceLibrary library(path); });
         EXPECT_EQ(text.rfind("\nFile read error " + path + c.detail, 0), 0u) << text;
         EXPECT_EQ(resources.resourceLibrary, nullptr);
+    }
+}
+
+// A library that says it holds millions of entries, their directory all
+// zeros (empty names, no data) but for one bad entry: it is refused at
+// that entry with nothing allocated for the entries claimed, in a process
+// that could not hold them all.
+TEST_F(ResourceLibraryTest, AClaimedCountCostsNothingBeforeItsEntriesAreRead) {
+    if (!AddressSpaceCanBeLimited()) GTEST_SKIP() << "no address-space limit under the sanitizer";
+    constexpr uint32_t Claimed = 8000000;
+    for (const uint32_t bad : {1u, 1000u}) {
+        SCOPED_TRACE(bad);
+        Bytes bytes(LibraryCountSize + size_t{bad + 1} * StoredEntrySize, 0);
+        PutU32(bytes.data(), Claimed);
+        PutU32(bytes.data() + LibraryCountSize + size_t{bad} * StoredEntrySize + 256, 0xFFFFFFFE);
+        const std::string path = WriteBytes("Zt.dat", bytes);
+        std::filesystem::resize_file(path, LibraryCountSize + uintmax_t{Claimed} * StoredEntrySize);
+        EXPECT_EXIT(
+            {
+                LimitAddressSpace(uint64_t{256} << 20);
+                std::fputs(FailureOf([&] { ResourceLibrary library(path); }).c_str(), stderr);
+                std::exit(1);
+            },
+            testing::ExitedWithCode(1), "entry " + std::to_string(bad) + " has a negative size or offset");
     }
 }
 

@@ -84,7 +84,7 @@ protected:
     void bind(const std::string& keysSection) {
         WriteFile(settings, "[Zt]\nInstall=12\n[Keys]\n" + keysSection);
         refused.clear();
-        input.bindings = ReadKeyBindings(settings.string(), [this](Bound command, const std::string& value, const std::string& unknown) {
+        input.bindings = ReadKeyBindings(platform::ProfileSnapshot(settings.string()), [this](Bound command, const std::string& value, const std::string& unknown) {
             refused.push_back(std::string(BoundName(command)) + "=" + value + ": " + unknown);
         });
     }

@@ -52,19 +52,19 @@ TEST(SettingsTest, ProgramFolderIsLowerCasedWithoutDrive) {
 
 class SettingsFileTest : public zttest::HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        config.settingsPath = dir.folder() + "Zt.ini";
+    // The settings file with the content, as read.
+    platform::ProfileSnapshot settings(const std::string& content) {
+        zttest::WriteFile(dir.path() / "Zt.ini", content);
+        return platform::ProfileSnapshot(dir.folder() + "Zt.ini");
     }
-    void settings(const std::string& content) { zttest::WriteFile(dir.path() / "Zt.ini", content); }
     zttest::TempDir dir;
 };
 
 TEST_F(SettingsFileTest, MinimalFileGivesTheGameDefaults) {
-    settings("[Zt]\nInstall=12\n");
-    ReadLibrarySettings(256000000);
-    ReadVideoSettings();
-    ReadSoundSettings();
+    const platform::ProfileSnapshot file = settings("[Zt]\nInstall=12\n");
+    ReadLibrarySettings(file, 256000000);
+    ReadVideoSettings(file);
+    ReadSoundSettings(file);
     EXPECT_EQ(config.quality, 1);
     EXPECT_EQ(config.libraryName, "Zt-1.dat");
     EXPECT_EQ(config.windowWidth, 320);
@@ -76,11 +76,12 @@ TEST_F(SettingsFileTest, MinimalFileGivesTheGameDefaults) {
 }
 
 TEST_F(SettingsFileTest, AbsurdAndGarbageValuesStayHarmless) {
-    settings("garbage line\n[Zt\n[Zt]\nQuality=zzz\nVideo=99999999999999\nWin=70000\nVolumeMusic=x1\n"
-             "CDPath=" + std::string(5000, 'c') + "\nMaxLevel=-5\n");
-    ReadLibrarySettings(256000000);
-    ReadVideoSettings();
-    ReadSoundSettings();
+    const platform::ProfileSnapshot file =
+        settings("garbage line\n[Zt\n[Zt]\nQuality=zzz\nVideo=99999999999999\nWin=70000\nVolumeMusic=x1\n"
+                 "CDPath=" + std::string(5000, 'c') + "\nMaxLevel=-5\n");
+    ReadLibrarySettings(file, 256000000);
+    ReadVideoSettings(file);
+    ReadSoundSettings(file);
     EXPECT_EQ(config.quality, 0);                   // no digits: 0
     EXPECT_EQ(config.windowWidth, 320);              // unknown video value
     EXPECT_EQ(config.windowHeight, 240);
@@ -106,8 +107,7 @@ TEST_F(SettingsFileTest, DisplayAndMouseLines) {
         {"MouseSpeed=-3\nMouse=x\n", false, false, false, false, 1},
     };
     for (const Case& c : cases) {
-        settings(std::string("[Zt]\nInstall=12\n") + c.lines);
-        ReadControlSettings();
+        ReadControlSettings(settings(std::string("[Zt]\nInstall=12\n") + c.lines));
         EXPECT_EQ(config.windowed, c.windowed) << c.lines;
         EXPECT_EQ(config.wholeMultiples, c.wholeMultiples) << c.lines;
         EXPECT_EQ(config.smoothFilter, c.smoothFilter) << c.lines;

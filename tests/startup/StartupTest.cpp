@@ -4,9 +4,11 @@
 
 #include "platform/Keys.h"
 #include "shell/Application.h"
+#include "shell/Input.h"
 #include "shell/ShellState.h"
 #include "startup/Config.h"
 #include "startup/Messages.h"
+#include "support/FileOpens.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -175,6 +177,18 @@ TEST_F(StartupTest, AReportedFailureLeavesTheSettingsFileAsItWas) {
     EXPECT_EQ(RunGame(), 1);
     EXPECT_TRUE(shell.failureReported);
     EXPECT_EQ(game.settings(), Installed);
+}
+
+// The start reads the settings file once, however many keys it takes from
+// it: a megabyte of blank lines before the last keys is gone over once.
+TEST_F(StartupTest, TheStartReadsTheSettingsFileOnce) {
+    GameFolder game(machine(), Installed + std::string(1 << 20, '\n') + "MouseSpeed=35\n[Keys]\nForward=Q\n");
+    machine().refuseWindow = true;  // the start ends before the view size is written back
+    zttest::FileOpens opens(game.folder() / "data");
+    EXPECT_EQ(RunGame(), 1);
+    EXPECT_EQ(opens.count("Zt.ini"), 1);
+    EXPECT_EQ(config.mouseSpeed, 35);
+    EXPECT_EQ(input.bindings[Bound::Forward], std::vector<int>{'Q'});
 }
 
 TEST_F(StartupTest, AWindowThatCannotBeMadeEndsWithStatusOne) {

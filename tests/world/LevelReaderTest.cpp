@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "objects/GameObject.h"
+#include "platform/Paths.h"
 #include "world/WorldTest.h"
 
 namespace zttest {
@@ -148,6 +149,31 @@ TEST_F(LevelReaderTest, MissingFileIsTheStreamsError) {
     std::string name = folder.folder() + "NOWHERE";
     EXPECT_EQ(FailureText([&] { LoadLevelFile(name, levelReader.description); }),
               "\nFile open error " + LevelFileName(name));
+}
+
+// A level followed by zeros is read up to its first zero; a file larger
+// than any level can be is refused before it is read (the larger ones are
+// sparse).
+TEST_F(LevelReaderTest, FilesPastTheTextBoundAreRefusedUnread) {
+    struct Case {
+        int64_t size;
+        std::string expected;  // the failure text after the file name, "" when it loads
+    };
+    const std::string over = std::to_string(platform::LargestTextFile);
+    const Case cases[] = {
+        {platform::LargestTextFile, ""},
+        {platform::LargestTextFile + 1, ": " + std::to_string(platform::LargestTextFile + 1) +
+                                            " bytes, more than a level can hold (" + over + ")"},
+        {int64_t{3} << 30, ": 3221225472 bytes, more than a level can hold (" + over + ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string name = Level(SmallLevel);
+        const std::string file = LevelFileName(name);
+        std::filesystem::resize_file(folder.path() / "LEVEL1.lv", static_cast<uintmax_t>(c.size));
+        const std::string failure = FailureText([&] { LoadLevelFile(name, levelReader.description); });
+        EXPECT_EQ(failure, c.expected.empty() ? "" : "\nFile read error " + file + c.expected);
+    }
 }
 
 // Files the format does not allow are refused, never cut into another level.

@@ -1,10 +1,14 @@
 #include <zlib.h>
 
+#include <filesystem>
+
 #include "FileBytes.h"
 #include "resources/LittleEndian.h"
 #include "resources/ResourceLibrary.h"
 #include "resources/StoredResources.h"
 #include "ZtpackTestSupport.h"
+#include "support/AddressSpaceLimit.h"
+#include "support/ProgramRun.h"
 
 namespace zttest {
 namespace {
@@ -195,6 +199,26 @@ TEST_F(FailuresTest, TheContactSheetStaysItsOwnWidth) {
     ASSERT_EQ(ReadPng(Path("sheet.png"), sheet), "");
     EXPECT_LE(sheet.width, 1024);
     EXPECT_GT(sheet.height, 3 * 16) << "three rows of labels";
+}
+
+// A library that holds more entries than the machine has memory for (a
+// sparse one: millions of empty entries) ends every command that opens it
+// with an error, not a crash.
+TEST_F(FailuresTest, ALibraryTooLargeForMemoryIsAnError) {
+    if (!AddressSpaceCanBeLimited()) GTEST_SKIP() << "no address-space limit under the sanitizer";
+    constexpr uint32_t Claimed = 8000000;
+    Bytes count(LibraryCountSize);
+    PutU32(count.data(), Claimed);
+    WriteFile(folder.path() / "huge.dat", std::string(count.begin(), count.end()));
+    std::filesystem::resize_file(folder.path() / "huge.dat", LibraryCountSize + uintmax_t{Claimed} * StoredEntrySize);
+    for (const char* command : {" list ", " check ", " export "}) {
+        SCOPED_TRACE(command);
+        const std::string sheet = std::string(command) == " export " ? " --sheet " + Path("sheet.png") : "";
+        const ProgramRun run = RunProgram("ulimit -v 400000; " + std::string(ZTPACK_PROGRAM) + command + Path("huge.dat") +
+                                          sheet + " 2>&1");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.output, "ztpack: out of memory\n");
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <map>
+#include <new>
 
 #include "Commands.h"
 #include "ToolError.h"
@@ -45,6 +46,8 @@ int RunZtpack(const Words& args, std::ostream& out, std::ostream& err) {
         err << "ztpack: " << error.text << "\n";
     } catch (const GameError& error) {
         err << "ztpack: " << Trimmed(error.text) << "\n";
+    } catch (const std::bad_alloc&) {
+        err << "ztpack: out of memory\n";  // a library larger than this machine can hold
     }
     return 1;
 }

@@ -72,7 +72,7 @@ std::optional<std::string> RunGameIn(platform::HeadlessPlatform& machine, const 
     return std::nullopt;
 }
 
-void ConfigureFor(std::string root) {
+platform::ProfileSnapshot ConfigureFor(std::string root) {
     root = WithSeparator(root);
     const GameFolders folders = GameFoldersOf(root);
     config.programFolder = root;
@@ -80,8 +80,10 @@ void ConfigureFor(std::string root) {
     config.dataFolder = folders.data;
     config.userFolder = folders.user;
     config.settingsPath = folders.settings;
-    ReadLibrarySettings(platform::Get().physicalMemoryBytes());
-    ReadSoundSettings();
+    const platform::ProfileSnapshot settings(config.settingsPath);
+    ReadLibrarySettings(settings, platform::Get().physicalMemoryBytes());
+    ReadSoundSettings(settings);
+    return settings;
 }
 
 // The screenshot writer names its files itself: write beside the wanted

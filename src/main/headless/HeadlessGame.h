@@ -11,6 +11,7 @@
 
 #include "graphics/ScreenBitmap.h"
 #include "objects/Placement.h"
+#include "platform/ProfileSnapshot.h"
 #include "resources/ResourceLibrary.h"
 #include "world/LightTables.h"
 #include "world/World.h"
@@ -20,8 +21,9 @@ class HeadlessPlatform;
 }
 
 // The game's folders and library settings, with ROOT as the program folder
-// (the folders an installed game's program folder maps to for one).
-void ConfigureFor(std::string root);
+// (the folders an installed game's program folder maps to for one); the
+// settings file as read for them, for whatever else a command takes from it.
+platform::ProfileSnapshot ConfigureFor(std::string root);
 
 // Runs the real game (start-up from ROOT's settings and data, the title,
 // what `idle` does on every idle pass) on the headless machine, with the

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "main/headless/RenderOptions.h"
 #include "main/headless/Subcommands.h"
@@ -37,9 +38,14 @@ int main(int argc, char** argv) {
     for (const Subcommand& subcommand : Subcommands) {
         if (std::strcmp(argv[1], subcommand.name) != 0) continue;
         platform::Install(std::make_unique<platform::HeadlessPlatform>());
-        const int code = subcommand.run(Arguments(argv + 2, argv + argc));
-        platform::Install(nullptr);
-        return code;
+        try {
+            const int code = subcommand.run(Arguments(argv + 2, argv + argc));
+            platform::Install(nullptr);
+            return code;
+        } catch (const std::bad_alloc&) {
+            std::fprintf(stderr, "zt-headless: out of memory\n");
+            return 1;
+        }
     }
     return Usage();
 }

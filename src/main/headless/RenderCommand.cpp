@@ -24,8 +24,7 @@ void Look(int32_t pitch) {
 }
 
 int Render(const RenderOptions& options) {
-    ConfigureFor(options.root);
-    ReadVideoSettings();
+    ReadVideoSettings(ConfigureFor(options.root));
     const VideoMode mode = options.video ? MapVideo(*options.video)
                                          : VideoMode{config.videoScale, config.windowWidth, config.windowHeight};
     // The display mode is the window size divided by the video scale.
