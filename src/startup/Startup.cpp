@@ -129,9 +129,9 @@ void TakeFolders(const GameFolders& folders) {
     MakePlayerSettings(folders);
 }
 
-}  // namespace
-
-int RunGame() {
+// The folders, the settings read once, the installation mark, then the
+// game itself.
+int FindAndRun(std::unique_ptr<TGameApplication>& application) {
     auto& machine = platform::Get();
     config.programFolder = ProgramFolderOf(machine.programPath());
     TakeFolders(GameFoldersOf(config.programFolder));
@@ -140,9 +140,16 @@ int RunGame() {
         machine.messageBox(0, MessageText(8), MessageText(9), platform::MessageBoxIcon::Error);
         return 0;
     }
+    return StartAndRun(settings, application);
+}
+
+}  // namespace
+
+int RunGame() {
     std::unique_ptr<TGameApplication> application;
+    // Running out of memory ends the game as any other failure does.
     try {
-        return StartAndRun(settings, application);
+        return FindAndRun(application);
     } catch (const GameError& error) {
         ReportFailure(error.text, MessageText(10));
     } catch (...) {

@@ -1,5 +1,7 @@
 #include "startup/Startup.h"
 
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 #include "platform/Keys.h"
@@ -133,10 +135,13 @@ TEST_F(StartupTest, RaisedFailureIsLoggedTwiceAndShown) {
     EXPECT_GE(machine().cursorCounter(), 0);
 }
 
-TEST_F(StartupTest, OtherFailuresAreUnknownErrors) {
+class UnknownFailureTest : public StartupTest, public ::testing::WithParamInterface<std::function<void()>> {};
+
+// Running out of memory among them: never an abort.
+TEST_P(UnknownFailureTest, OtherFailuresAreUnknownErrors) {
     GameFolder game(machine(), Installed);
     Script(machine(), [](int pass) {
-        if (pass == 2) throw std::runtime_error("anything");
+        if (pass == 2) GetParam()();
     });
     EXPECT_EQ(RunGame(), 1);
     ASSERT_EQ(machine().messageBoxes.size(), 1u);
@@ -144,6 +149,10 @@ TEST_F(StartupTest, OtherFailuresAreUnknownErrors) {
     EXPECT_EQ(machine().messageBoxes[0].caption, "Error !");
     EXPECT_EQ(game.log(), "\nUnknown error!");
 }
+
+INSTANTIATE_TEST_SUITE_P(RuntimeErrorAndOutOfMemory, UnknownFailureTest,
+                         ::testing::Values([] { throw std::runtime_error("anything"); },
+                                           [] { throw std::bad_alloc(); }));
 
 TEST_F(StartupTest, RefusedModeEndsWithItsText) {
     GameFolder game(machine(), Installed);
