@@ -16,25 +16,3 @@ FillClip FillClipFor(const Bitmap& bitmap, bool withDepth) {
     }
     return clip;
 }
-
-bool ClipSpan(int32_t top, int32_t bottom, int32_t topV, int32_t bottomV, const FillClip& clip, ClippedSpan& span) {
-    if (clip.y0 > bottom || top > clip.y1 || bottom <= top) return false;
-    span.dv = (bottomV - topV) / (bottom - top);
-    span.bottom = std::min(bottom, clip.y1 + 1);
-    span.v = topV;
-    span.top = top;
-    if (top < clip.y0) {
-        span.v += (clip.y0 - top) * span.dv;
-        span.top = clip.y0;
-    }
-    return span.top < span.bottom;
-}
-
-void WidenSpan(int32_t& top, int32_t& bottom, int32_t& topV, int32_t& bottomV, int32_t rows) {
-    if (bottom <= top) return;
-    const int32_t dv = (bottomV - topV) / (bottom - top);
-    top -= rows;
-    bottom += rows;
-    topV -= rows * dv;
-    bottomV += rows * dv;
-}
