@@ -351,6 +351,11 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         config.savePrefix = dir.folder() + "ZT";
+        config.baseFolder = dir.folder();
+        config.quality = 0;  // the levels' plain files
+        std::filesystem::create_directory(dir.path() / "DATA");
+        for (const char* level : {"LEVEL1.lv", "LEVEL3.lv", "LEVEL3-1.lv", "LEVEL7.lv"})
+            WriteFile(dir.path() / "DATA" / level, "[Level]\n");
     }
     std::string SaveFile() const { return (dir.path() / "ZT.SAV").string(); }
 
@@ -409,6 +414,36 @@ TEST_F(SaveSlot, AFileThatIsNoSaveIsNotLoaded) {
         game.subLevelNumber = 1;
         EXPECT_EQ(LoadGame(), c.loaded);
         EXPECT_EQ(game.levelNumber, c.loaded ? c.level : 4);
+        EXPECT_EQ(Encoded(saveRecord), Encoded(c.loaded ? saved : Numbered(1000)));
+    }
+}
+
+// A save counts only when the file of the level and sub-level it names
+// opens: the menu's load game does nothing for one that names no level.
+TEST_F(SaveSlot, ASaveNamingALevelThatIsNotThereIsNotLoaded) {
+    struct Case {
+        int32_t level;
+        int32_t quality;  // which of a level's files is played
+        int loaded;
+    };
+    const Case cases[] = {
+        {7, 0, 1},      {6, 0, 0},      // past the last level
+        {65537, 0, 0},  {65543, 0, 0},  // numbers whose 16 low bits name levels there are
+        {3, 1, 1},      {7, 1, 0},      // the level's file there, its sub-level's not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", quality " + std::to_string(c.quality));
+        config.quality = c.quality;
+        SaveRecord saved = Numbered(7);
+        saved.level = c.level;
+        const auto bytes = Encoded(saved);
+        WriteFile(SaveFile(), std::string(bytes.begin(), bytes.end()));
+        saveRecord = Numbered(1000);
+        game.levelNumber = 4;
+        game.subLevelNumber = 1;
+        EXPECT_EQ(LoadGame(), c.loaded);
+        EXPECT_EQ(game.levelNumber, c.loaded ? c.level : 4);
+        EXPECT_EQ(game.subLevelNumber, c.loaded ? saved.subLevel : 1);
         EXPECT_EQ(Encoded(saveRecord), Encoded(c.loaded ? saved : Numbered(1000)));
     }
 }
