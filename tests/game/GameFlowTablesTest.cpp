@@ -18,6 +18,7 @@
 #include "platform/Keys.h"
 #include "render/RenderState.h"
 #include "shell/Commands.h"
+#include "shell/Input.h"
 #include "shell/Stopwatch.h"
 #include "startup/Config.h"
 
@@ -298,6 +299,42 @@ TEST_F(MainMenu, ArrowsMoveAndWrapEnterAndCtrlChooseEscapeLeaves) {
         SCOPED_TRACE(c.name);
         menu.selection = c.selection;
         EXPECT_EQ(WhilePressed(c.keys, MenuChoice), c.choice);
+        EXPECT_EQ(menu.selection, c.selectionAfter);
+    }
+}
+
+// Enter, Escape and the arrows do in the menu what they always do there,
+// whatever command a [Keys] line gives them; other keys keep their commands.
+TEST_F(MainMenu, NoBindingTakesEnterEscapeOrTheArrowsFromTheMenu) {
+    struct Case {
+        const char* name;
+        Bound command;
+        std::vector<int> bound;  // the command's keys
+        int key;
+        int32_t selection;
+        int32_t selectionAfter;
+        int32_t choice;
+    };
+    const Case cases[] = {
+        {"Forward=Return", Bound::Forward, {vk::Return}, vk::Return, 0, 0, 1},
+        {"Back=Return", Bound::Back, {vk::Return}, vk::Return, 5, 5, 6},
+        {"Exit=Return", Bound::Exit, {vk::Return}, vk::Return, 2, 2, 3},
+        {"Fire=Escape", Bound::Fire, {vk::Escape}, vk::Escape, 2, 2, MenuEscape},
+        {"Forward=Escape", Bound::Forward, {vk::Escape}, vk::Escape, 0, 0, MenuEscape},
+        {"Fire=Down", Bound::Fire, {vk::Down}, vk::Down, 2, 3, 0},
+        {"Use=Up", Bound::Use, {vk::Up}, vk::Up, 2, 1, 0},
+        {"Back=Up", Bound::Back, {vk::Up}, vk::Up, 2, 1, 0},
+        {"Exit=Left", Bound::Exit, {vk::Left}, vk::Left, 2, 1, 0},
+        {"Forward=W: Up still moves up", Bound::Forward, {'W'}, vk::Up, 2, 1, 0},
+        {"Forward=W: so does W", Bound::Forward, {'W'}, 'W', 2, 1, 0},
+        {"Fire=Space chooses", Bound::Fire, {vk::Space}, vk::Space, 4, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input.bindings = DefaultBindings();
+        input.bindings[c.command] = c.bound;
+        menu.selection = c.selection;
+        EXPECT_EQ(WhilePressed({c.key}, MenuChoice), c.choice);
         EXPECT_EQ(menu.selection, c.selectionAfter);
     }
 }
