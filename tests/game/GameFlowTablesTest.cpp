@@ -21,6 +21,7 @@
 #include "shell/Input.h"
 #include "shell/Stopwatch.h"
 #include "startup/Config.h"
+#include "support/FolderEntry.h"
 
 namespace zttest {
 namespace {
@@ -483,6 +484,17 @@ TEST_F(SaveSlot, ASaveNamingALevelThatIsNotThereIsNotLoaded) {
         EXPECT_EQ(game.subLevelNumber, c.loaded ? saved.subLevel : 1);
         EXPECT_EQ(Encoded(saveRecord), Encoded(c.loaded ? saved : Numbered(1000)));
     }
+}
+
+// A link in the save's place (one a level pack unpacked there, say) is
+// replaced by the save; the file it named stays as it was.
+TEST_F(SaveSlot, ASaveReplacesALinkInItsPlace) {
+    const LinkScene scene("ZT.SAV", "link", "file");
+    config.savePrefix = (scene.game.path() / "ZT").string();
+    SaveGame(3, 1);
+    EXPECT_EQ(Holding(scene.behind), "file earlier");
+    EXPECT_FALSE(std::filesystem::is_symlink(scene.place));
+    EXPECT_EQ(ReadFile(scene.place).size(), static_cast<size_t>(SaveRecordSize));
 }
 
 TEST_F(SaveSlot, LoadingWithoutASaveFileChangesNothing) {
