@@ -1,10 +1,12 @@
 #include "game/SaveGame.h"
 
 #include "game/GameFlow.h"
+#include "game/LevelNames.h"
 #include "objects/ObjectsState.h"
 #include "resources/FileStream.h"
 #include "resources/LittleEndian.h"
 #include "startup/Config.h"
+#include "world/LevelReader.h"
 
 SaveRecord saveRecord;
 
@@ -21,6 +23,13 @@ void EachField(Record& record, Visit visit) {
     for (auto* table : {&c.held, &c.ammoMax, &c.ammo})
         for (auto& value : *table) visit(value);
     visit(c.currentSlot);
+}
+
+// Whether the record names a level there is to play: its number fits the
+// 16 bits level names take, and the file of that level and sub-level opens.
+bool NamesALevel(const SaveRecord& record) {
+    if (record.level < 1 || record.level != static_cast<int16_t>(record.level)) return false;
+    return exists(LevelFileName(LevelFileName(record.level, record.subLevel))) != 0;
 }
 
 }  // namespace
@@ -57,7 +66,8 @@ void SaveGame(int32_t level, int32_t subLevel) {
 }
 
 // A file cut short (a write that failed halfway in an earlier build) or
-// naming no level is no save: it would start a level that does not exist.
+// naming a level whose file is not there is no save: it would start a
+// level that does not exist.
 int LoadGame() {
     if (!SaveExists()) return 0;
     uint8_t bytes[SaveRecordSize];
@@ -65,7 +75,7 @@ int LoadGame() {
     if (file.read(bytes, SaveRecordSize) < SaveRecordSize) return 0;
     SaveRecord stored;
     DecodeSaveRecord(bytes, stored);
-    if (stored.level < 1) return 0;
+    if (!NamesALevel(stored)) return 0;
     saveRecord = stored;
     if (objects.player != nullptr) objects.player->restoreCarryOver(saveRecord.carryOver);
     game.levelNumber = saveRecord.level;

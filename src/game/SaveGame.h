@@ -30,5 +30,6 @@ std::string SaveFilePath();
 int SaveExists();
 void SaveGame(int32_t level, int32_t subLevel);
 // 1 with the level and sub-level numbers set (and the player's carry-over
-// restored when a player exists), 0 without a save file.
+// restored when a player exists); 0, changing nothing, without a save file
+// or when the level and sub-level it names cannot be opened.
 int LoadGame();

@@ -10,7 +10,7 @@
 #include "game/StatusDisplay.h"
 #include "graphics/Bitmap.h"
 #include "graphics/GraphicsState.h"
-#include "platform/Paths.h"
+#include "platform/AppendingFile.h"
 #include "render/RenderState.h"
 #include "shell/Commands.h"
 #include "shell/Display.h"
@@ -24,7 +24,7 @@ namespace {
 double PerSecond(uint32_t ms) { return 1000.0 / (static_cast<double>(ms) + 1.0); }
 
 void AppendTestReport() {
-    std::FILE* report = platform::OpenPath(config.testReportPath, "a");
+    std::FILE* report = platform::OpenAppending(config.testReportPath);
     if (report == nullptr) return;
     const FrameFiguresData& f = FrameFigures;
     std::fprintf(report, MessageText(40), PerSecond(f.viewPreparation), PerSecond(f.viewDrawing), PerSecond(f.present),

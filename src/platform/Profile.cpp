@@ -27,7 +27,7 @@ std::optional<std::string> ContentToMerge(const std::string& file) {
 }
 
 bool WriteLines(const std::vector<Line>& lines, const std::string& file) {
-    ReplacingFile replacing(file);
+    ReplacingFile replacing(NativePath(file), AtLink::Followed);
     std::FILE* f = replacing.file();
     if (f == nullptr) return false;
     for (const Line& line : lines) {

@@ -10,6 +10,8 @@
 namespace platform {
 
 // Sets key=value in the section; false when the file cannot be written.
+// A link in the file's place is followed to the regular file it names (a
+// link to anything else cannot be written).
 bool WriteProfileString(const std::string& section, const std::string& key,
                         const std::string& value, const std::string& file);
 

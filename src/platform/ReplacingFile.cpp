@@ -8,35 +8,22 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/Paths.h"
+#include "platform/ReplacementNames.h"
 
 namespace platform {
 namespace {
 
-// The file a path leads to: a link is followed, so the file it names is
-// the one replaced and the link stays.
-std::string FollowedPath(const std::string& native) {
-    char resolved[PATH_MAX];
+// The file a write replaces: the path's own entry, or with links followed
+// the file a link names; empty when that is no file to replace.
+std::string TargetOf(const std::string& native, AtLink atLink) {
     struct stat info;
-    if (::lstat(native.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return native;
-    return ::realpath(native.c_str(), resolved) != nullptr ? std::string(resolved) : native;
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A new file of a name no other file has, beside `target`, made with the
-// permissions a new file gets (the umask applies); -1 when it cannot be.
-int CreateBeside(const std::string& target, std::string& made) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        made = target + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+    if (::lstat(native.c_str(), &info) != 0) return native;  // a new file
+    if (S_ISLNK(info.st_mode) && atLink == AtLink::Followed) {
+        char resolved[PATH_MAX];
+        if (::realpath(native.c_str(), resolved) == nullptr || ::stat(resolved, &info) != 0) return {};
+        return S_ISREG(info.st_mode) ? std::string(resolved) : std::string();
     }
-    return -1;
+    return S_ISREG(info.st_mode) || S_ISLNK(info.st_mode) ? native : std::string();  // never a folder or a device
 }
 
 // Everything written is on the disk (a file system that cannot sync says
@@ -56,13 +43,14 @@ void SyncFolder(const std::string& path) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::string& gamePath) : target_(FollowedPath(NativePath(gamePath))) {
-    struct stat old;
-    const bool exists = ::stat(target_.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return;  // a folder or a device is never replaced
+ReplacingFile::ReplacingFile(const std::string& nativePath, AtLink atLink) : target_(TargetOf(nativePath, atLink)) {
+    if (target_.empty()) return;
+    RemoveLeftovers(target_);
     const int fd = CreateBeside(target_, temporary_);
     if (fd < 0) return;
-    if (exists) ::fchmod(fd, old.st_mode & 07777);  // the new file keeps the old one's permissions
+    struct stat old;
+    if (::lstat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, old.st_mode & 07777);  // the new file keeps the old one's permissions
     file_ = ::fdopen(fd, "wb");
     if (file_ == nullptr) {
         ::close(fd);
@@ -92,8 +80,8 @@ void ReplacingFile::discard() {
     ::unlink(temporary_.c_str());
 }
 
-bool ReplaceWholeFile(const std::string& gamePath, const std::string& bytes) {
-    ReplacingFile replacing(gamePath);
+bool ReplaceWholeFile(const std::string& nativePath, const std::string& bytes, AtLink atLink) {
+    ReplacingFile replacing(nativePath, atLink);
     std::FILE* f = replacing.file();
     return f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && replacing.commit();
 }

@@ -9,11 +9,18 @@
 
 namespace platform {
 
+// What a write does with a link where its file goes.
+enum class AtLink {
+    Replaced,  // the new file takes the link's place; what it named stays as it was
+    Followed,  // the regular file the link names is replaced and the link stays;
+               // a link to anything else (or to nothing) cannot be written
+};
+
 class ReplacingFile {
 public:
-    // Opens the new file beside the game path's file (a link is followed
-    // to the file it names); file() is null when it cannot be made.
-    explicit ReplacingFile(const std::string& gamePath);
+    // Opens the new file beside the file of the native path; file() is
+    // null when it cannot be made.
+    explicit ReplacingFile(const std::string& nativePath, AtLink atLink = AtLink::Replaced);
     // Discards the new file unless it was committed.
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
@@ -32,7 +39,7 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-// The file at the game path becomes `bytes`, whole or not at all.
-bool ReplaceWholeFile(const std::string& gamePath, const std::string& bytes);
+// The file at the native path becomes `bytes`, whole or not at all.
+bool ReplaceWholeFile(const std::string& nativePath, const std::string& bytes, AtLink atLink = AtLink::Replaced);
 
 }  // namespace platform

@@ -40,7 +40,7 @@ FileStream::~FileStream() {
 void FileStream::open(const std::string& name, int16_t mode) {
     if (mode_ != StreamClosed) RaiseError("%s", MessageText(13));
     if (mode == StreamWriting) {
-        replacing_ = std::make_unique<platform::ReplacingFile>(name);
+        replacing_ = std::make_unique<platform::ReplacingFile>(platform::NativePath(name));
         file_ = replacing_->file();
         if (file_ == nullptr) replacing_.reset();
     } else {

@@ -35,47 +35,47 @@ bool ReadDigit(platform::Platform& keys, bool cheat, uint32_t& word) {
     return false;
 }
 
-bool Held(platform::Platform& keys, Bound command) {
-    for (const int key : input.bindings[command])
+bool Held(platform::Platform& keys, const KeyBindings& bindings, Bound command) {
+    for (const int key : bindings[command])
         if (keys.keyHeld(key)) return true;
     return false;
 }
 
-bool Queued(platform::Platform& keys, Bound command) {
-    for (const int key : input.bindings[command])
+bool Queued(platform::Platform& keys, const KeyBindings& bindings, Bound command) {
+    for (const int key : bindings[command])
         if (keys.keyQueued(key)) return true;
     return false;
 }
 
-uint32_t ReadMovement(platform::Platform& keys) {
+uint32_t ReadMovement(platform::Platform& keys, const KeyBindings& bindings) {
     uint32_t word = 0;
-    if (Held(keys, Bound::StepLeft)) word |= cmd::StrafeLeft;
-    if (Held(keys, Bound::StepRight)) word |= cmd::StrafeRight;
-    if (Held(keys, Bound::Strafe)) {
-        if (Held(keys, Bound::TurnLeft)) word |= cmd::StrafeLeft;
-        if (Held(keys, Bound::TurnRight)) word |= cmd::StrafeRight;
+    if (Held(keys, bindings, Bound::StepLeft)) word |= cmd::StrafeLeft;
+    if (Held(keys, bindings, Bound::StepRight)) word |= cmd::StrafeRight;
+    if (Held(keys, bindings, Bound::Strafe)) {
+        if (Held(keys, bindings, Bound::TurnLeft)) word |= cmd::StrafeLeft;
+        if (Held(keys, bindings, Bound::TurnRight)) word |= cmd::StrafeRight;
     } else {
-        if (Held(keys, Bound::TurnLeft)) word |= cmd::TurnLeft;
-        if (Held(keys, Bound::TurnRight)) word |= cmd::TurnRight;
+        if (Held(keys, bindings, Bound::TurnLeft)) word |= cmd::TurnLeft;
+        if (Held(keys, bindings, Bound::TurnRight)) word |= cmd::TurnRight;
     }
-    if (Held(keys, Bound::Forward)) word |= cmd::Forward;
-    if (Held(keys, Bound::Back)) word |= cmd::Back;
-    if (Held(keys, Bound::Fire)) word |= cmd::Fire;
-    if (Queued(keys, Bound::Use)) word |= cmd::Use;
-    if (Held(keys, Bound::LookUp)) word |= cmd::LookUp;
-    if (Held(keys, Bound::LookDown)) word |= cmd::LookDown;
-    if (Held(keys, Bound::LookAhead)) word |= cmd::CentreView;
-    if (Held(keys, Bound::Map)) word |= cmd::Map;
+    if (Held(keys, bindings, Bound::Forward)) word |= cmd::Forward;
+    if (Held(keys, bindings, Bound::Back)) word |= cmd::Back;
+    if (Held(keys, bindings, Bound::Fire)) word |= cmd::Fire;
+    if (Queued(keys, bindings, Bound::Use)) word |= cmd::Use;
+    if (Held(keys, bindings, Bound::LookUp)) word |= cmd::LookUp;
+    if (Held(keys, bindings, Bound::LookDown)) word |= cmd::LookDown;
+    if (Held(keys, bindings, Bound::LookAhead)) word |= cmd::CentreView;
+    if (Held(keys, bindings, Bound::Map)) word |= cmd::Map;
     return word;
 }
 
-uint32_t ReadRun(platform::Platform& keys) {
+uint32_t ReadRun(platform::Platform& keys, const KeyBindings& bindings) {
     bool capsLock = keys.keyQueued(RunLockKey);
-    if (!Held(keys, Bound::Run) && !capsLock) {
+    if (!Held(keys, bindings, Bound::Run) && !capsLock) {
         input.runLock = 0;
         return 0;
     }
-    if (Queued(keys, Bound::Run)) input.runLock = 2;
+    if (Queued(keys, bindings, Bound::Run)) input.runLock = 2;
     if (keys.keyQueued(RunLockKey)) input.runLock = 1;
     return cmd::Run;
 }
@@ -121,30 +121,50 @@ bool EndsTheGame(const platform::Message& message) {
            (message.id == platform::MsgCommand && message.wParam == CommandShutdown);
 }
 
-}  // namespace
-
-uint32_t ReadCommands() {
+// The word the bindings give, with the keys every screen reads the same.
+uint32_t ReadBoundCommands(const KeyBindings& bindings) {
     auto& keys = platform::Get();
     bool cheat = keys.keyHeld(CheatKey);
     uint32_t word = 0;
     if (ReadDigit(keys, cheat, word)) return word;
-    word |= ReadMovement(keys);
+    word |= ReadMovement(keys, bindings);
     word |= ReadMouse(keys);
-    word |= ReadRun(keys);
-    if (Queued(keys, Bound::Exit)) word |= cmd::Exit;
+    word |= ReadRun(keys, bindings);
+    if (Queued(keys, bindings, Bound::Exit)) word |= cmd::Exit;
     word |= ReadViewSize();
     if (keys.keyHeld(FrameRateKey) && input.showFrameRate != nullptr) input.showFrameRate();
     if (keys.keyHeld(TitleKey)) word |= cmd::Return;
     if (keys.keyHeld(HelpKey)) word |= cmd::Help;
-    if (Held(keys, Bound::Pause)) word |= cmd::Pause;
+    if (Held(keys, bindings, Bound::Pause)) word |= cmd::Pause;
     return word;
 }
 
+// The keys a menu, a prompt and the help read themselves, and what each
+// gives there whatever it is bound to: Enter uses, Escape leaves, the
+// arrows move the selection.
+struct MenuKey {
+    int key;
+    uint32_t command;
+    bool queued;  // a press counts once; else while the key is held
+};
+constexpr MenuKey MenuKeys[] = {
+    {vk::Return, cmd::Use, true},   {vk::Escape, cmd::Exit, true},     {vk::Up, cmd::Forward, false},
+    {vk::Down, cmd::Back, false},   {vk::Left, cmd::TurnLeft, false},  {vk::Right, cmd::TurnRight, false},
+};
+
+bool IsMenuKey(int key) {
+    return std::any_of(std::begin(MenuKeys), std::end(MenuKeys), [key](const MenuKey& m) { return m.key == key; });
+}
+
+}  // namespace
+
+uint32_t ReadCommands() { return ReadBoundCommands(input.bindings); }
+
 uint32_t ReadMenuCommands() {
     auto& keys = platform::Get();
-    uint32_t word = ReadCommands();
-    if (keys.keyQueued(vk::Return)) word |= cmd::Use;
-    if (keys.keyQueued(vk::Escape)) word |= cmd::Exit;
+    uint32_t word = ReadBoundCommands(WithoutKeys(input.bindings, IsMenuKey));
+    for (const MenuKey& m : MenuKeys)
+        if (m.queued ? keys.keyQueued(m.key) : keys.keyHeld(m.key)) word |= m.command;
     return word;
 }
 

@@ -43,8 +43,10 @@ struct InputState {
 extern InputState input;
 
 uint32_t ReadCommands();
-// The word for a menu or a prompt: Enter and Escape answer there whatever
-// the bindings say (Enter as use, Escape as exit).
+// The word for a menu, a prompt or the help: Enter, Escape and the arrows
+// give there what they always do whatever the bindings say (Enter use,
+// Escape exit, Up forward, Down back, Left and Right turn), and nothing a
+// binding gives them; the other keys give their commands.
 uint32_t ReadMenuCommands();
 // Whether any key, mouse button or controller button is down or was
 // pressed since the last look, bound to a command or not (the title and a

@@ -88,10 +88,12 @@ std::vector<int> WithAddedKey(const std::vector<int>& keys, int key) {
     return result;
 }
 
-KeyBindings WithoutMouseButtons(KeyBindings bindings) {
-    for (std::vector<int>& keys : bindings.keys) std::erase_if(keys, IsMouseButton);
+KeyBindings WithoutKeys(KeyBindings bindings, bool (*dropped)(int key)) {
+    for (std::vector<int>& keys : bindings.keys) std::erase_if(keys, dropped);
     return bindings;
 }
+
+KeyBindings WithoutMouseButtons(KeyBindings bindings) { return WithoutKeys(std::move(bindings), IsMouseButton); }
 
 KeyBindings ReadKeyBindings(const platform::ProfileSnapshot& settings, const RefusedKeyLine& refused) {
     KeyBindings bindings = DefaultBindings();

@@ -50,6 +50,9 @@ std::vector<int> WithKeyboardKey(const std::vector<int>& keys, int key);
 // controller keys; a key the command has already stays where it is.
 std::vector<int> WithAddedKey(const std::vector<int>& keys, int key);
 
+// The bindings without the keys `dropped` picks.
+KeyBindings WithoutKeys(KeyBindings bindings, bool (*dropped)(int key));
+
 // The bindings without the mouse's buttons (the mouse turned off).
 KeyBindings WithoutMouseButtons(KeyBindings bindings);
 

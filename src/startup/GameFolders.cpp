@@ -60,5 +60,5 @@ void MakePlayerSettings(const GameFolders& folders) {
     const std::optional<std::string> first = platform::ReadWholeFile(folders.firstSettings);
     if (!first) return;
     MakeFolderPath(folders.settings.substr(0, folders.settings.find_last_of("/\\") + 1));
-    platform::ReplaceWholeFile(folders.settings, *first);
+    platform::ReplaceWholeFile(platform::NativePath(folders.settings), *first, platform::AtLink::Followed);
 }

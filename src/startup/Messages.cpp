@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/Paths.h"
+#include "platform/AppendingFile.h"
 #include "startup/Config.h"
 
 namespace {
@@ -99,7 +99,7 @@ constexpr size_t TextSize = 256;
 char failureText[TextSize];
 
 void AppendToLog(const char* text) {
-    std::FILE* log = platform::OpenPath(config.errorLogPath, "a");
+    std::FILE* log = platform::OpenAppending(config.errorLogPath);
     if (log == nullptr) return;
     std::fprintf(log, "\n%s", text);
     std::fclose(log);

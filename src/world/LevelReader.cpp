@@ -301,17 +301,29 @@ void Reader::checkGeometry() {
 
 }  // namespace
 
+namespace {
+
+// Lower-cases the file name part of a path (after its last "\\", "/" or
+// ":"): the folders keep their spelling.
+void LowerCaseFileName(std::string& path) {
+    const size_t folderEnd = path.find_last_of("\\/:");
+    for (size_t i = folderEnd == std::string::npos ? 0 : folderEnd + 1; i < path.size(); ++i)
+        path[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(path[i])));
+}
+
+}  // namespace
+
 std::string LevelFileName(const std::string& name) {
-    std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const size_t folderEnd = lower.find_last_of("\\/:");
-    const size_t dot = lower.rfind('.');
-    if (dot != std::string::npos && (folderEnd == std::string::npos || dot > folderEnd)) lower.erase(dot);
-    return lower + ".lv";
+    std::string file = name;
+    LowerCaseFileName(file);
+    const size_t folderEnd = file.find_last_of("\\/:");
+    const size_t dot = file.rfind('.');
+    if (dot != std::string::npos && (folderEnd == std::string::npos || dot > folderEnd)) file.erase(dot);
+    return file + ".lv";
 }
 
 void LoadLevelFile(std::string& name, LevelDescription& description) {
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    LowerCaseFileName(name);
     const std::string file = LevelFileName(name);
     ReleaseDescriptionObjects(description);  // objects no world took
     levelReader.reset();

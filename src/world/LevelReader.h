@@ -23,10 +23,11 @@ struct LevelReaderState {
 
 extern LevelReaderState levelReader;
 
-// The file name of a level: lower-cased, with its extension replaced by ".lv".
+// The file of a level: its file name lower-cased, with its extension
+// replaced by ".lv"; the folders as given.
 std::string LevelFileName(const std::string& name);
 
-// Lower-cases `name` in place, reads the level file into `description`
+// Lower-cases the file name part of `name` in place, reads the level file into `description`
 // (cleared first, destroying objects it still held) and creates the object of every record. A failure
 // destroys the objects created so far and leaves the description's table
 // empty.

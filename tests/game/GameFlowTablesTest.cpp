@@ -18,8 +18,10 @@
 #include "platform/Keys.h"
 #include "render/RenderState.h"
 #include "shell/Commands.h"
+#include "shell/Input.h"
 #include "shell/Stopwatch.h"
 #include "startup/Config.h"
+#include "support/FolderEntry.h"
 
 namespace zttest {
 namespace {
@@ -302,6 +304,42 @@ TEST_F(MainMenu, ArrowsMoveAndWrapEnterAndCtrlChooseEscapeLeaves) {
     }
 }
 
+// Enter, Escape and the arrows do in the menu what they always do there,
+// whatever command a [Keys] line gives them; other keys keep their commands.
+TEST_F(MainMenu, NoBindingTakesEnterEscapeOrTheArrowsFromTheMenu) {
+    struct Case {
+        const char* name;
+        Bound command;
+        std::vector<int> bound;  // the command's keys
+        int key;
+        int32_t selection;
+        int32_t selectionAfter;
+        int32_t choice;
+    };
+    const Case cases[] = {
+        {"Forward=Return", Bound::Forward, {vk::Return}, vk::Return, 0, 0, 1},
+        {"Back=Return", Bound::Back, {vk::Return}, vk::Return, 5, 5, 6},
+        {"Exit=Return", Bound::Exit, {vk::Return}, vk::Return, 2, 2, 3},
+        {"Fire=Escape", Bound::Fire, {vk::Escape}, vk::Escape, 2, 2, MenuEscape},
+        {"Forward=Escape", Bound::Forward, {vk::Escape}, vk::Escape, 0, 0, MenuEscape},
+        {"Fire=Down", Bound::Fire, {vk::Down}, vk::Down, 2, 3, 0},
+        {"Use=Up", Bound::Use, {vk::Up}, vk::Up, 2, 1, 0},
+        {"Back=Up", Bound::Back, {vk::Up}, vk::Up, 2, 1, 0},
+        {"Exit=Left", Bound::Exit, {vk::Left}, vk::Left, 2, 1, 0},
+        {"Forward=W: Up still moves up", Bound::Forward, {'W'}, vk::Up, 2, 1, 0},
+        {"Forward=W: so does W", Bound::Forward, {'W'}, 'W', 2, 1, 0},
+        {"Fire=Space chooses", Bound::Fire, {vk::Space}, vk::Space, 4, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        input.bindings = DefaultBindings();
+        input.bindings[c.command] = c.bound;
+        menu.selection = c.selection;
+        EXPECT_EQ(WhilePressed({c.key}, MenuChoice), c.choice);
+        EXPECT_EQ(menu.selection, c.selectionAfter);
+    }
+}
+
 TEST_F(MainMenu, HoldingDownForASecondMovesOneItem) {
     machine().press(vk::Down);
     Deliver();
@@ -351,6 +389,11 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         config.savePrefix = dir.folder() + "ZT";
+        config.baseFolder = dir.folder();
+        config.quality = 0;  // the levels' plain files
+        std::filesystem::create_directory(dir.path() / "DATA");
+        for (const char* level : {"LEVEL1.lv", "LEVEL3.lv", "LEVEL3-1.lv", "LEVEL7.lv"})
+            WriteFile(dir.path() / "DATA" / level, "[Level]\n");
     }
     std::string SaveFile() const { return (dir.path() / "ZT.SAV").string(); }
 
@@ -411,6 +454,47 @@ TEST_F(SaveSlot, AFileThatIsNoSaveIsNotLoaded) {
         EXPECT_EQ(game.levelNumber, c.loaded ? c.level : 4);
         EXPECT_EQ(Encoded(saveRecord), Encoded(c.loaded ? saved : Numbered(1000)));
     }
+}
+
+// A save counts only when the file of the level and sub-level it names
+// opens: the menu's load game does nothing for one that names no level.
+TEST_F(SaveSlot, ASaveNamingALevelThatIsNotThereIsNotLoaded) {
+    struct Case {
+        int32_t level;
+        int32_t quality;  // which of a level's files is played
+        int loaded;
+    };
+    const Case cases[] = {
+        {7, 0, 1},      {6, 0, 0},      // past the last level
+        {65537, 0, 0},  {65543, 0, 0},  // numbers whose 16 low bits name levels there are
+        {3, 1, 1},      {7, 1, 0},      // the level's file there, its sub-level's not
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", quality " + std::to_string(c.quality));
+        config.quality = c.quality;
+        SaveRecord saved = Numbered(7);
+        saved.level = c.level;
+        const auto bytes = Encoded(saved);
+        WriteFile(SaveFile(), std::string(bytes.begin(), bytes.end()));
+        saveRecord = Numbered(1000);
+        game.levelNumber = 4;
+        game.subLevelNumber = 1;
+        EXPECT_EQ(LoadGame(), c.loaded);
+        EXPECT_EQ(game.levelNumber, c.loaded ? c.level : 4);
+        EXPECT_EQ(game.subLevelNumber, c.loaded ? saved.subLevel : 1);
+        EXPECT_EQ(Encoded(saveRecord), Encoded(c.loaded ? saved : Numbered(1000)));
+    }
+}
+
+// A link in the save's place (one a level pack unpacked there, say) is
+// replaced by the save; the file it named stays as it was.
+TEST_F(SaveSlot, ASaveReplacesALinkInItsPlace) {
+    const LinkScene scene("ZT.SAV", "link", "file");
+    config.savePrefix = (scene.game.path() / "ZT").string();
+    SaveGame(3, 1);
+    EXPECT_EQ(Holding(scene.behind), "file earlier");
+    EXPECT_FALSE(std::filesystem::is_symlink(scene.place));
+    EXPECT_EQ(ReadFile(scene.place).size(), static_cast<size_t>(SaveRecordSize));
 }
 
 TEST_F(SaveSlot, LoadingWithoutASaveFileChangesNothing) {

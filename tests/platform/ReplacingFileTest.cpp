@@ -1,14 +1,19 @@
 // A file replaced only once its new content is whole: the old one stays
 // byte for byte when the new one is dropped or cannot be written, and no
-// other file is left beside it.
+// other file is left beside it. A link in the file's place is replaced, or
+// for the settings followed to a regular file only.
 
 #include "platform/ReplacingFile.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/FileSizeLimit.h"
+#include "support/FolderEntry.h"
 #include "support/TestSupport.h"
 
 namespace zttest {
@@ -20,8 +25,9 @@ class ReplacingFileTest : public ::testing::Test {
 protected:
     std::string path(const char* name) const { return dir.folder() + name; }
     // Writes `content` through a replacing file; whether it was committed.
-    static bool Replace(const std::string& path, const std::string& content, bool commit = true) {
-        platform::ReplacingFile file(path);
+    static bool Replace(const std::string& path, const std::string& content, bool commit = true,
+                        platform::AtLink atLink = platform::AtLink::Replaced) {
+        platform::ReplacingFile file(path, atLink);
         if (file.file() == nullptr) return false;
         if (std::fwrite(content.data(), 1, content.size(), file.file()) != content.size()) return false;
         return commit && file.commit();
@@ -43,14 +49,74 @@ TEST_F(ReplacingFileTest, ACommittedFileTakesThePlaceOfTheOldOneWithItsPermissio
     EXPECT_EQ(ReadFile(path("NEW.SAV")), "made");
 }
 
-TEST_F(ReplacingFileTest, ALinkKeepsPointingAtTheReplacedFile) {
-    std::filesystem::create_directory(dir.path() / "real");
-    WriteFile(dir.path() / "real" / "Zt.ini", "old");
-    std::filesystem::create_symlink(dir.path() / "real" / "Zt.ini", dir.path() / "Zt.ini");
-    ASSERT_TRUE(Replace(path("Zt.ini"), "new"));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "Zt.ini"));
-    EXPECT_EQ(ReadFile(dir.path() / "real" / "Zt.ini"), "new");
-    EXPECT_EQ(FolderEntries(dir.path() / "real"), Names{"Zt.ini"});
+enum class Outcome { LinkReplaced, LinkFollowed, Refused };
+
+struct LinkCase {
+    const char* what;
+    const char* behind;  // what the link names: "file", "folder", "pipe" or "nothing"
+    platform::AtLink atLink;
+    Outcome outcome;
+};
+
+TEST_F(ReplacingFileTest, ALinkIsReplacedOrForTheSettingsFollowedToARegularFileOnly) {
+    using platform::AtLink;
+    const LinkCase cases[] = {
+        {"a link to a file elsewhere", "file", AtLink::Replaced, Outcome::LinkReplaced},
+        {"a link to nothing", "nothing", AtLink::Replaced, Outcome::LinkReplaced},
+        {"a link to a folder", "folder", AtLink::Replaced, Outcome::LinkReplaced},
+        {"a link to a pipe", "pipe", AtLink::Replaced, Outcome::LinkReplaced},
+        {"the settings linked to a file", "file", AtLink::Followed, Outcome::LinkFollowed},
+        {"the settings linked to nothing", "nothing", AtLink::Followed, Outcome::Refused},
+        {"the settings linked to a folder", "folder", AtLink::Followed, Outcome::Refused},
+        {"the settings linked to a pipe", "pipe", AtLink::Followed, Outcome::Refused},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LinkScene scene("ZT.SAV", "link", c.behind);
+        const std::string before = Holding(scene.behind);
+
+        EXPECT_EQ(Replace(scene.place.string(), "new", true, c.atLink), c.outcome != Outcome::Refused);
+        EXPECT_EQ(Holding(scene.place),
+                  c.outcome == Outcome::LinkReplaced ? std::string("file new") : "link to " + scene.behind.string());
+        EXPECT_EQ(Holding(scene.behind), c.outcome == Outcome::LinkFollowed ? "file new" : before);
+        EXPECT_EQ(FolderEntries(scene.game.path()), Names{"ZT.SAV"});
+        EXPECT_EQ(FolderEntries(scene.elsewhere.path()), Holding(scene.behind) != "nothing" ? Names{"target"} : Names{});
+    }
+}
+
+TEST_F(ReplacingFileTest, TheNextWriteClearsAwayWhatAKilledWriterLeft) {
+    WriteFile(path("ZT.SAV"), "old");
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {  // starts a replacement and dies before it is placed
+        platform::ReplacingFile file(path("ZT.SAV"));
+        std::fputs("half", file.file());
+        std::fflush(file.file());
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    const std::string left = "ZT.SAV.new-" + std::to_string(writer) + "-0";
+    ASSERT_EQ(FolderEntries(dir.path()), (Names{"ZT.SAV", left}));
+
+    const Names unrelated = {
+        "OTHER.SAV.new-999999999-0",  // another file's
+        "ZT.SAV.new-1-0",             // a writer still running
+        "ZT.SAV.new-999999999",       // not of the pattern
+        "ZT.SAV.new-999999999-0.bak",
+        "ZT.SAV.new-x-0",
+        "ZT.SAV.old",
+    };
+    for (const std::string& name : unrelated) WriteFile(dir.path() / name, name);
+    WriteFile(dir.path() / "ZT.SAV.new-999999999-3", "another dead writer's");
+
+    ASSERT_TRUE(Replace(path("ZT.SAV"), "new"));
+    EXPECT_EQ(ReadFile(path("ZT.SAV")), "new");
+    Names expected = unrelated;
+    expected.push_back("ZT.SAV");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderEntries(dir.path()), expected);
+    for (const std::string& name : unrelated) EXPECT_EQ(ReadFile(dir.path() / name), name);
 }
 
 TEST_F(ReplacingFileTest, TheOldFileStaysWhenTheNewOneIsDroppedOrCannotBeWritten) {

@@ -170,6 +170,37 @@ TEST_F(KeyBindingsTest, MenusAndPromptsKeepEnterAndEscape) {
     EXPECT_EQ(ReadMenuCommands(), cmd::Exit);
 }
 
+// What a prompt and the help read for a key: Enter, Escape and the arrows
+// give only what they give there, whatever they are bound to.
+TEST_F(KeyBindingsTest, NoBindingChangesWhatEnterEscapeAndTheArrowsGiveAPrompt) {
+    struct Case {
+        const char* keys;  // the [Keys] lines
+        int key;
+        uint32_t word;
+    };
+    const Case cases[] = {
+        {"Forward=Return\n", vk::Return, cmd::Use},
+        {"Exit=Return\nPause=Return\n", vk::Return, cmd::Use},
+        {"Use=Escape\nFire=Escape\n", vk::Escape, cmd::Exit},
+        {"Fire=Down\n", vk::Down, cmd::Back},
+        {"Run=Up\nLookUp=Up\n", vk::Up, cmd::Forward},
+        {"Use=Right\n", vk::Right, cmd::TurnRight},
+        {"Forward=W\n", vk::Up, cmd::Forward},
+        {"Forward=W\n", 'W', cmd::Forward},
+        {"Use=Space\n", vk::Space, cmd::Use},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " key " + std::to_string(c.key));
+        bind(c.keys);
+        machine().press(c.key);
+        processQueue();
+        EXPECT_EQ(ReadMenuCommands(), c.word);
+        machine().release(c.key);
+        processQueue();
+        machine().clearQueuedKeys();
+    }
+}
+
 TEST_F(KeyBindingsTest, TheMouseOffTakesItsButtonsAway) {
     const KeyBindings without = WithoutMouseButtons(DefaultBindings());
     EXPECT_EQ(without[Bound::Fire], (std::vector<int>{vk::Control, vk::PadRightTrigger}));

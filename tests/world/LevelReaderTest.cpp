@@ -134,10 +134,20 @@ TEST_F(LevelReaderTest, ALastLineWithoutItsBreakIsNotRead) {
     EXPECT_EQ(Object('q'), nullptr);
 }
 
-TEST_F(LevelReaderTest, NamesAreLowerCasedAndGetTheLevelExtension) {
-    EXPECT_EQ(LevelFileName("C:\\Games\\DATA\\LEVEL1"), "c:\\games\\data\\level1.lv");
-    EXPECT_EQ(LevelFileName("DATA\\LEVEL1.TXT"), "data\\level1.lv");
-    EXPECT_EQ(LevelFileName("/Tmp/Some.Folder/Test"), "/tmp/some.folder/test.lv");
+TEST_F(LevelReaderTest, FileNamesAreLowerCasedAndGetTheLevelExtension) {
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"C:\\Games\\DATA\\LEVEL1", "C:\\Games\\DATA\\level1.lv"},
+        {"DATA\\LEVEL1.TXT", "DATA\\level1.lv"},
+        {"/Tmp/Some.Folder/Test", "/Tmp/Some.Folder/test.lv"},
+        {"/Tmp/Some.Folder/", "/Tmp/Some.Folder/.lv"},
+        {"C:LEVEL2.Lv", "C:level2.lv"},
+        {"LEVEL3", "level3.lv"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelFileName(c.name), c.file) << c.name;
     std::string name = Level(LevelHead(1, 1) + "[TMap]\nW\n[FCMap]\n.\n", "MIXED");
     std::string upper = name;
     LoadLevelFile(name, levelReader.description);
@@ -145,10 +155,13 @@ TEST_F(LevelReaderTest, NamesAreLowerCasedAndGetTheLevelExtension) {
     EXPECT_EQ(name, LevelFileName(upper).substr(0, name.size()));
 }
 
-TEST_F(LevelReaderTest, MissingFileIsTheStreamsError) {
-    std::string name = folder.folder() + "NOWHERE";
+// The message names the file the game tried to open: the game's folder
+// as it is spelt, the level's file name lower-cased.
+TEST_F(LevelReaderTest, MissingFileIsTheStreamsErrorNamingThePathOpened) {
+    std::filesystem::create_directory(folder.path() / "Mixed Case");
+    std::string name = folder.folder() + "Mixed Case/NOWHERE";
     EXPECT_EQ(FailureText([&] { LoadLevelFile(name, levelReader.description); }),
-              "\nFile open error " + LevelFileName(name));
+              "\nFile open error " + folder.folder() + "Mixed Case/nowhere.lv");
 }
 
 // A level followed by zeros is read up to its first zero; a file larger

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "ToolError.h"
+#include "platform/ReplacingFile.h"
 
 // Only a regular file is read: a folder opens as a stream on some systems
 // and fails only while it is read, with an exception of the library's own.
@@ -17,7 +18,6 @@ Bytes ReadFileBytes(const std::string& path) {
 }
 
 void WriteFileBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) Fail("cannot write " + path);
+    if (!platform::ReplaceWholeFile(path, std::string(bytes.begin(), bytes.end())))
+        Fail("cannot write " + path);
 }
