@@ -14,24 +14,34 @@ namespace {
 constexpr double TrigUnit = 32768.0;
 
 // A ray over the map from a point, crossing one cell border at a time: the
-// next border in x or in z, whichever the ray meets first.
+// next border in x or in z, whichever the ray meets first. It follows its
+// cell's index and how many columns and rows it may still cross before it
+// would leave the map.
 class GridRay {
 public:
-    GridRay(double x, double z, double dx, double dz, int32_t side, MapCell start)
-        : cell_(start), stepColumn_(dx > 0 ? 1 : -1), stepRow_(dz > 0 ? 1 : -1) {
-        nextX_ = FirstBorder(x, dx, side, start.column, deltaX_);
-        nextZ_ = FirstBorder(z, dz, side, start.row, deltaZ_);
+    GridRay(double x, double z, double dx, double dz, const World& world, MapCell start)
+        : index_(start.column + start.row * world.width),
+          stepColumn_(dx > 0 ? 1 : -1),
+          stepRow_(dz > 0 ? world.width : -world.width),
+          columnsLeft_(dx > 0 ? world.width - 1 - start.column : start.column),
+          rowsLeft_(dz > 0 ? world.length - 1 - start.row : start.row) {
+        nextX_ = FirstBorder(x, dx, world.cellSide, start.column, deltaX_);
+        nextZ_ = FirstBorder(z, dz, world.cellSide, start.row, deltaZ_);
     }
 
-    MapCell cell() const { return cell_; }
-    void advance() {
+    int32_t index() const { return index_; }
+    // Into the next cell; false where that would leave the map.
+    bool advance() {
         if (nextX_ < nextZ_) {
-            cell_.column += stepColumn_;
+            if (columnsLeft_-- == 0) return false;
+            index_ += stepColumn_;
             nextX_ += deltaX_;
         } else {
-            cell_.row += stepRow_;
+            if (rowsLeft_-- == 0) return false;
+            index_ += stepRow_;
             nextZ_ += deltaZ_;
         }
+        return true;
     }
 
 private:
@@ -47,8 +57,9 @@ private:
         return (border - at) / d;
     }
 
-    MapCell cell_;
+    int32_t index_;
     int32_t stepColumn_, stepRow_;
+    int32_t columnsLeft_, rowsLeft_;
     double nextX_ = 0, nextZ_ = 0, deltaX_ = 0, deltaZ_ = 0;
 };
 
@@ -65,6 +76,9 @@ bool HidesWhatLiesBehind(const World& world, int32_t index) {
            picture->width * thing->scale >= world.cellSide;
 }
 
+// Room for the cells a view's edge rays cross, enough for most views.
+constexpr size_t ExpectedCrossings = 4096;
+
 // The cells one edge ray crossed, in order, up to and with the one that
 // stopped it: a stretch of the rays' shared list.
 struct CrossedCells {
@@ -78,25 +92,22 @@ public:
           sin_(view.sinHeading / TrigUnit), cos_(view.cosHeading / TrigUnit) {
         const int32_t cameraCell = world.cellAt(view.cameraX, view.cameraZ);
         start_ = MapCell{cameraCell % world.width, cameraCell / world.width};
+        crossed_.reserve(ExpectedCrossings);
     }
 
     // The edge on the left of screen column x: lateral / depth there is
     // (x - centre) / focal length.
     CrossedCells cast(int32_t x) {
         const double lateral = (x - view_.centreX) * TrigUnit / view_.projection;
-        GridRay ray(view_.cameraX, view_.cameraZ, lateral * cos_ - sin_, lateral * sin_ + cos_, world_.cellSide,
-                    start_);
+        GridRay ray(view_.cameraX, view_.cameraZ, lateral * cos_ - sin_, lateral * sin_ + cos_, world_, start_);
         const size_t first = crossed_.size();
-        // The ray leaves the map within this many borders.
-        const int32_t limit = world_.width + world_.length + 2;
-        for (int32_t step = 0; step < limit; ++step, ray.advance()) {
-            const MapCell c = ray.cell();
-            if (!InMap(world_, c)) break;
-            const int32_t index = c.column + c.row * world_.width;
+        do {
+            const int32_t index = ray.index();
             crossed_.push_back(index);
-            if (found_.visited[index] == CellUnseen) ListCell(found_, world_, c);
+            if (found_.visited[index] == CellUnseen)
+                ListCell(found_, world_, MapCell{index % world_.width, index / world_.width});
             if (HidesWhatLiesBehind(world_, index)) break;
-        }
+        } while (ray.advance());
         return CrossedCells{first, crossed_.size()};
     }
 

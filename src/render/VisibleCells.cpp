@@ -88,11 +88,6 @@ private:
 
 }  // namespace
 
-bool OpaqueCell(const World& world, int32_t index) {
-    const GameObject* thing = world.objectIn(world.ThingMap, index);
-    return thing != nullptr && (thing->flags & FlagOpaque) != 0;
-}
-
 void ListCell(VisibleCells& found, const World& world, MapCell c) {
     const int32_t index = world.cellOf(c.column, c.row);
     if (found.count < VisibleCellCapacity) found.cells[found.count++] = static_cast<int16_t>(index);

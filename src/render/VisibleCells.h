@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "objects/GameObject.h"
 #include "objects/Placement.h"
 #include "world/World.h"
 
@@ -42,8 +43,12 @@ void ListCell(VisibleCells& found, const World& world, MapCell c);
 inline bool InMap(const World& world, MapCell c) {
     return c.column >= 0 && c.column < world.width && c.row >= 0 && c.row < world.length;
 }
-// True when the cell holds an opaque thing.
-bool OpaqueCell(const World& world, int32_t index);
+// True when the cell holds an opaque thing (inline: the sight and the
+// picture's edge rays ask it of every cell they cross).
+inline bool OpaqueCell(const World& world, int32_t index) {
+    const GameObject* thing = world.objectIn(world.ThingMap, index);
+    return thing != nullptr && (thing->flags & FlagOpaque) != 0;
+}
 
 // Finds the cells seen from the placement: the 3 x 3 block around the
 // camera first when the level traces fewer than 64 steps, then the rays.
