@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,8 +90,9 @@ std::vector<Camera> CamerasIn(const World& world, int32_t cell, int16_t lookLimi
     return cameras;
 }
 
-// A depth no face of a frame writes: what an earlier frame left.
-constexpr uint16_t EarlierDepth = 1;
+// A depth no face of a frame writes (every face lies beyond the near
+// distance): what an earlier frame left.
+constexpr uint16_t EarlierDepth = 0;
 
 // The view window's depths still holding what an earlier frame left.
 int32_t StaleDepths(const ViewWindow& w) {
@@ -142,7 +144,7 @@ TEST_P(WholeFrameTest, NoViewLeavesAPixelUnpainted) {
                 const Camera& at = cameras[i];
                 render.look.horizonShift = at.look;
                 const Placement camera = view.placeCamera(at.x, at.z, at.heading, at.y);
-                std::fill(DepthBuffer.storage.begin(), DepthBuffer.storage.end(), EarlierDepth);
+                std::memset(DepthBuffer.storage.data(), 0, DepthBuffer.storage.size() * sizeof(uint16_t));  // EarlierDepth
                 view.drawFrame(camera, Background);
                 ++views;
                 staleViews += StaleDepths(window) > 0;
