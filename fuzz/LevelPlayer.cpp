@@ -48,11 +48,19 @@ void Configure(const std::string& library) {
     demoNumber.number = 1;
 }
 
+// Frame `frame` leaves its step undrawn unless the pacing draws it: the
+// count set to two is one after the frame, so the next frame is drawn
+// unless it is undrawn too.
+void LeaveUndrawn(Pacing pacing, uint32_t frame) {
+    if (frame % pacing.drawnEvery != 0) game.skipCounter = 2;
+}
+
 // One pass of the game's message loop over the level's scene; the
 // control key answers a drawn prompt.
-int32_t PlayFrame(platform::HeadlessPlatform& machine, uint32_t aheadMs) {
+int32_t PlayFrame(platform::HeadlessPlatform& machine, Pacing pacing, uint32_t frame) {
     if (status.promptState == PromptWaiting && status.promptDrawn) machine.tap(vk::Control);
-    machine.advance(aheadMs);
+    machine.advance(pacing.aheadMs);
+    LeaveUndrawn(pacing, frame);
     DisplayRestoreLost();
     const int32_t result = GameFrame();
     DisplayFlipIfDrawn();
@@ -63,7 +71,7 @@ bool GoesOn(int32_t frameResult) { return frameResult == FrameStay || frameResul
 
 }  // namespace
 
-void PlayLevel(const std::string& name, const std::string& library, uint32_t aheadMs) {
+void PlayLevel(const std::string& name, const std::string& library, Pacing pacing) {
     auto& machine = static_cast<platform::HeadlessPlatform&>(platform::Get());
     Configure(library);
     GameStart start;
@@ -71,7 +79,7 @@ void PlayLevel(const std::string& name, const std::string& library, uint32_t ahe
     DisplayPalette(shell.brightness, shell.basePalette);
     // A failure ends the level as the game's failure boundary ends it.
     try {
-        while (GoesOn(PlayFrame(machine, aheadMs))) {
+        for (uint32_t frame = 0; GoesOn(PlayFrame(machine, pacing, frame)); ++frame) {
         }
     } catch (const GameError&) {
         FinishLevel();
@@ -83,7 +91,7 @@ void PlayLevel(const std::string& name, const std::string& library, uint32_t ahe
 void PlayLevelText(const std::string& level, const std::string& words, const std::string& library) {
     WriteScratchText("data/PLAY.lv", level);
     WriteDemoWords(words, MostWords);
-    PlayLevel("PLAY", library, EveryStepDrawn);
+    PlayLevel("PLAY", library, OneStepOfEightDrawn);
 }
 
 }  // namespace zfuzz
