@@ -48,19 +48,11 @@ void Configure(const std::string& library) {
     demoNumber.number = 1;
 }
 
-// Frame `frame` leaves its step undrawn unless the pacing draws it: the
-// count set to two is one after the frame, so the next frame is drawn
-// unless it is undrawn too.
-void LeaveUndrawn(Pacing pacing, uint32_t frame) {
-    if (frame % pacing.drawnEvery != 0) game.skipCounter = 2;
-}
-
 // One pass of the game's message loop over the level's scene; the
 // control key answers a drawn prompt.
-int32_t PlayFrame(platform::HeadlessPlatform& machine, Pacing pacing, uint32_t frame) {
+int32_t PlayFrame(platform::HeadlessPlatform& machine, uint32_t aheadMs) {
     if (status.promptState == PromptWaiting && status.promptDrawn) machine.tap(vk::Control);
-    machine.advance(pacing.aheadMs);
-    LeaveUndrawn(pacing, frame);
+    machine.advance(aheadMs);
     DisplayRestoreLost();
     const int32_t result = GameFrame();
     DisplayFlipIfDrawn();
@@ -71,7 +63,7 @@ bool GoesOn(int32_t frameResult) { return frameResult == FrameStay || frameResul
 
 }  // namespace
 
-void PlayLevel(const std::string& name, const std::string& library, Pacing pacing) {
+void PlayLevel(const std::string& name, const std::string& library, uint32_t aheadMs) {
     auto& machine = static_cast<platform::HeadlessPlatform&>(platform::Get());
     Configure(library);
     GameStart start;
@@ -79,7 +71,7 @@ void PlayLevel(const std::string& name, const std::string& library, Pacing pacin
     DisplayPalette(shell.brightness, shell.basePalette);
     // A failure ends the level as the game's failure boundary ends it.
     try {
-        for (uint32_t frame = 0; GoesOn(PlayFrame(machine, pacing, frame)); ++frame) {
+        while (GoesOn(PlayFrame(machine, aheadMs))) {
         }
     } catch (const GameError&) {
         FinishLevel();
@@ -91,7 +83,7 @@ void PlayLevel(const std::string& name, const std::string& library, Pacing pacin
 void PlayLevelText(const std::string& level, const std::string& words, const std::string& library) {
     WriteScratchText("data/PLAY.lv", level);
     WriteDemoWords(words, MostWords);
-    PlayLevel("PLAY", library, OneStepOfEightDrawn);
+    PlayLevel("PLAY", library, TwoStepsOfThreeUndrawn);
 }
 
 }  // namespace zfuzz

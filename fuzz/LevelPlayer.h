@@ -11,26 +11,19 @@
 
 namespace zfuzz {
 
-// How the frames are paced. The clock runs `aheadMs` ahead before each
-// frame: three ticks leave two steps of three undrawn, as on a machine
-// that falls behind. The game skips at most
-// two steps in a row; to draw fewer, the player keeps the game's count of
-// steps still to skip above zero but on every `drawnEvery`-th frame (and
-// the first), so that only the pixels are left out: the view is prepared
-// and the logic runs at every step as when the game skips by itself.
-struct Pacing {
-    uint32_t aheadMs;
-    uint32_t drawnEvery;
-};
-constexpr Pacing TwoStepsOfThreeUndrawn{3 * 55, 1};
-constexpr Pacing OneStepOfEightDrawn{55, 8};
+// How far the clock runs ahead before each frame: three ticks leave two
+// steps of three undrawn, as on a machine that falls behind (the game
+// skips no more in a row). Only the pixels are left out: every step runs
+// and prepares its view. A status message goes after 96 drawn frames:
+// with fewer steps drawn, one shown during a few hundred words would stay.
+constexpr uint32_t TwoStepsOfThreeUndrawn = 3 * 55;
 
 // Plays data/NAME.lv with data/rec1.cmd as its words, from the library
 // data/LIBRARY of the scratch folder.
-void PlayLevel(const std::string& name, const std::string& library, Pacing pacing);
+void PlayLevel(const std::string& name, const std::string& library, uint32_t aheadMs);
 
 // Writes `level` as data/PLAY.lv and the first few hundred of `words` as
-// demo 1's, and plays them with one step of eight drawn.
+// demo 1's, and plays them with two steps of three undrawn.
 void PlayLevelText(const std::string& level, const std::string& words, const std::string& library);
 
 }  // namespace zfuzz
