@@ -20,7 +20,10 @@ std::string WriteScratch(const std::string& name, const uint8_t* data, size_t si
 std::string WriteScratchText(const std::string& name, const std::string& bytes);
 
 // Runs `work` with the headless machine and a clean game state; the
-// game's own failures end it quietly.
+// game's own failures end it quietly. The state is cleaned after it too:
+// what an input leaves, freed only by the next one, would make the
+// fuzzer's count of blocks differ from input to input, and it runs every
+// input whose blocks outnumber its frees a second time, looking for a leak.
 template <typename Work>
 void Quietly(Work work);
 
@@ -50,4 +53,5 @@ void zfuzz::Quietly(Work work) {
         work();
     } catch (const GameError&) {
     }
+    ResetState();
 }

@@ -1,7 +1,8 @@
 // A level file of any content played with a few hundred command words as
 // a demo plays them, on the arena's library: the game's own data, the
 // arena's art and the tests' small level library, so that levels written
-// against any of them find their pictures and sounds.
+// against any of them find their pictures and sounds. Every logic step
+// runs and prepares its view; two steps of three go undrawn.
 //
 // The input: the level file's text, a line "#words", then the words as a
 // demo file stores them (32-bit little-endian, the bits of

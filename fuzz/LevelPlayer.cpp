@@ -83,7 +83,7 @@ void PlayLevel(const std::string& name, const std::string& library, uint32_t ahe
 void PlayLevelText(const std::string& level, const std::string& words, const std::string& library) {
     WriteScratchText("data/PLAY.lv", level);
     WriteDemoWords(words, MostWords);
-    PlayLevel("PLAY", library, EveryStepDrawn);
+    PlayLevel("PLAY", library, TwoStepsOfThreeUndrawn);
 }
 
 }  // namespace zfuzz

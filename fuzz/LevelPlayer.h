@@ -11,10 +11,11 @@
 
 namespace zfuzz {
 
-// How far the clock runs ahead before each frame: not at all draws every
-// logic step; three ticks leave two steps of three undrawn, as on a
-// machine that falls behind.
-constexpr uint32_t EveryStepDrawn = 0;
+// How far the clock runs ahead before each frame: three ticks leave two
+// steps of three undrawn, as on a machine that falls behind (the game
+// skips no more in a row). Only the pixels are left out: every step runs
+// and prepares its view. A status message goes after 96 drawn frames:
+// with fewer steps drawn, one shown during a few hundred words would stay.
 constexpr uint32_t TwoStepsOfThreeUndrawn = 3 * 55;
 
 // Plays data/NAME.lv with data/rec1.cmd as its words, from the library
@@ -22,7 +23,7 @@ constexpr uint32_t TwoStepsOfThreeUndrawn = 3 * 55;
 void PlayLevel(const std::string& name, const std::string& library, uint32_t aheadMs);
 
 // Writes `level` as data/PLAY.lv and the first few hundred of `words` as
-// demo 1's, and plays them with every step drawn.
+// demo 1's, and plays them with two steps of three undrawn.
 void PlayLevelText(const std::string& level, const std::string& words, const std::string& library);
 
 }  // namespace zfuzz
