@@ -2,10 +2,12 @@
 // The cells the picture needs beyond those the game's sight lists. The
 // sight's rays step a whole cell at a time, one degree apart, and leave the
 // cells beside the camera out when they reach far: a floor, ceiling or wall
-// they miss would be a hole in the picture. Here every edge between two
-// columns of the view window casts an exact ray, which lists every cell it
-// crosses up to the first opaque one; whatever a column shows lies between
-// its two edges, in a cell one of them crosses.
+// they miss would be a hole in the picture. Here exact rays along the
+// edges between columns of the view window list every cell they cross up
+// to the first one that hides what lies behind. Between two rays, the
+// cells are either those both cross, or, where the two stop on one wall,
+// those of the triangle the camera and the two stops make; elsewhere a ray
+// between them is cast, down to every column edge.
 
 #include "render/ViewState.h"
 #include "render/VisibleCells.h"
