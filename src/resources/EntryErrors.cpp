@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/Paths.h"
 #include "startup/Messages.h"
 
 namespace {
@@ -17,7 +18,7 @@ void RejectFile(int message, const std::string& file, const char* detail, ...) {
     va_start(args, detail);
     std::vsnprintf(text, sizeof text, detail, args);
     va_end(args);
-    RaiseError("%s %s: %s", MessageText(message), file.c_str(), text);
+    RaiseError("%s %s: %s", MessageText(message), platform::NativePath(file).c_str(), text);
 }
 
 void RejectEntry(int message, const std::string& file, const char* entryName, const char* detail, ...) {
@@ -26,5 +27,6 @@ void RejectEntry(int message, const std::string& file, const char* entryName, co
     va_start(args, detail);
     std::vsnprintf(text, sizeof text, detail, args);
     va_end(args);
-    RaiseError("%s %s, entry \"%s\": %s", MessageText(message), file.c_str(), entryName, text);
+    RaiseError("%s %s, entry \"%s\": %s", MessageText(message), platform::NativePath(file).c_str(), entryName,
+               text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Failures of malformed library files and entries: the catalogue text of
-// the failure, then the file, the entry and what is wrong with it.
+// the failure, then the file (as this system names the path opened), the
+// entry and what is wrong with it.
 
 #include <string>
 

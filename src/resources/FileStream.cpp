@@ -33,7 +33,7 @@ FileStream::~FileStream() {
     if (replacing_ == nullptr) {
         if (mode_ != StreamClosed) close();
     } else if (whole() && !replacing_->commit()) {
-        LogError("%s %s", MessageText(18) + 1, name_.c_str());
+        LogError("%s %s", MessageText(18) + 1, platform::NativePath(name_).c_str());
     }
 }
 
@@ -46,7 +46,7 @@ void FileStream::open(const std::string& name, int16_t mode) {
     } else {
         file_ = platform::OpenPath(name, "rb");
     }
-    if (file_ == nullptr) RaiseError(MessageText(14), name.c_str());
+    if (file_ == nullptr) RaiseError(MessageText(14), platform::NativePath(name).c_str());
     writeFailed_ = false;
     uncaughtAtOpen_ = std::uncaught_exceptions();
     std::setvbuf(file_, nullptr, _IONBF, 0);  // every transfer goes straight to the file

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/Paths.h"
 #include "startup/Messages.h"
 
 namespace {
@@ -88,5 +89,5 @@ void LevelLine::reject(const char* lead, const char* detailFormat, ...) const {
     va_start(arguments, detailFormat);
     std::vsnprintf(detail, sizeof detail, detailFormat, arguments);
     va_end(arguments);
-    RaiseError("%s %s, line %d: %s", lead, file_.c_str(), lineNumber_, detail);
+    RaiseError("%s %s, line %d: %s", lead, platform::NativePath(file_).c_str(), lineNumber_, detail);
 }

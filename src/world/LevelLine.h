@@ -2,7 +2,7 @@
 // The text stream over one line of a level file: the level reader reads a
 // record's head from it and each kind reads its own parameters from the
 // rest. It knows its file and line, so a malformed line is refused with a
-// load error that names both.
+// load error that names both (the file as this system names it).
 
 #include <cstdint>
 #include <string>

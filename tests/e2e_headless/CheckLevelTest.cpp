@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "support/ProgramRun.h"
 #include "support/TestSupport.h"
-#include "world/LevelReader.h"
 #include "world/LevelTestLibrary.h"
 
 namespace zttest {
@@ -30,7 +30,12 @@ protected:
         return RunProgram(std::string(ZT_HEADLESS) + " check-level --root '" + root.path().string() + "' '" + name + "'");
     }
     // The level file the game makes of a name under the root.
-    std::string FileOf(const std::string& name) const { return LevelFileName(root.folder() + name); }
+    // The file a "DATA\\NAME" opens, as this system names it.
+    std::string FileOf(const std::string& name) const {
+        std::string file = name.substr(name.find('\\') + 1);
+        for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return root.folder() + "data/" + file + ".lv";
+    }
 
     TempDir root;
 };
@@ -78,7 +83,7 @@ TEST_F(CheckLevelTest, MalformedLevelsPrintTheirFailure) {
 TEST_F(CheckLevelTest, TheSettingsChooseTheLibrary) {
     WriteFile(root.path() / "data" / "Zt.ini", "[Zt]\nInstall=12\nQuality=0\n");
     ProgramRun run = CheckLevel("DATA\\GOOD");
-    EXPECT_EQ(run.output, "File open error " + root.folder() + "DATA\\Zt.dat\n");
+    EXPECT_EQ(run.output, "File open error " + root.folder() + "data/Zt.dat\n");
     EXPECT_EQ(run.exitCode, 1);
 }
 

@@ -116,7 +116,7 @@ TEST_F(ScreenshotTest, MissingFolderRaisesOpenError) {
     config.screenshotPrefix = folder.folder() + "NOPE\\ZT-";
     Frame(4, 2, 4);
     EXPECT_EQ(FailureOf([&] { saveScreenshot(FrameHeader, pixels.data()); }),
-              "\nFile open error " + folder.folder() + "nope\\zt-0.bmp");
+              "\nFile open error " + folder.folder() + "nope/zt-0.bmp");
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST_F(LevelReaderTest, FilesPastTheTextBoundAreRefusedUnread) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         std::string name = Level(SmallLevel);
-        const std::string file = LevelFileName(name);
+        const std::string file = folder.folder() + "LEVEL1.lv";
         std::filesystem::resize_file(folder.path() / "LEVEL1.lv", static_cast<uintmax_t>(c.size));
         const std::string failure = FailureText([&] { LoadLevelFile(name, levelReader.description); });
         EXPECT_EQ(failure, c.expected.empty() ? "" : "\nFile read error " + file + c.expected);
@@ -217,7 +217,7 @@ TEST_F(LevelReaderTest, MalformedFilesAreRefusedWithFileAndLine) {
     };
     for (const Case& c : cases) {
         const std::string text = LoadText(c.text);
-        const std::string file = LevelFileName(folder.folder() + "LEVEL1");
+        const std::string file = folder.folder() + "LEVEL1.lv";
         const size_t split = text.find(file);
         ASSERT_NE(split, std::string::npos) << text;
         EXPECT_EQ(text.substr(split + file.size()), c.expected) << c.text;
@@ -225,8 +225,9 @@ TEST_F(LevelReaderTest, MalformedFilesAreRefusedWithFileAndLine) {
     }
 }
 
+// The messages name the file as it was opened, spelt as on the disk.
 TEST_F(LevelReaderTest, RefusalsStartWithTheNearestCatalogueText) {
-    const std::string file = LevelFileName(folder.folder() + "LEVEL1");
+    const std::string file = folder.folder() + "LEVEL1.lv";
     EXPECT_EQ(LoadText("[Game Object]\nW 2 2 1 0 0\n"),
               "\nObject W not created " + file + ", line 2: no \"Sprite\" line before this record");
     EXPECT_EQ(LoadText("[Game Ini]\nLevel Width=70\nLevel Length=70\nCell Side=1\n[TMap]\nW\n"),
