@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/MapView.h"
 #include "game/StatusDisplay.h"
 #include "objects/Placement.h"
 #include "shell/FrameClock.h"
@@ -62,6 +63,7 @@ struct GameFlowState {
     uint32_t lastTick = 0;
     int32_t centringSpeed = 0;
     int32_t mapMode = 0;
+    MapKeys map;
     int32_t tint = 0;           // the hurt tint palette is installed
     int32_t runMessage = 0;     // "Run mode" is showing
     TStopwatch levelClock;

@@ -66,16 +66,37 @@ Weapon* WeaponShown(uint32_t word) {
     return slot >= 0 && slot < WeaponSlots ? player->weapons[slot] : nullptr;
 }
 
-void DrawMapOrStatus(uint32_t& word) {
+// The map command: while it is given Escape does not ask to leave and the
+// view is not drawn; `leave` ends the map view when it stops. True while
+// it is given.
+bool FollowMapCommand(uint32_t& word, void (*leave)(World&)) {
     if (word & cmd::Map) {
         game.world->mapViewFlag = 1;
         word &= ~cmd::Exit;
         game.mapMode = 1;
+        return true;
+    }
+    if (game.mapMode) leave(*game.world);
+    game.mapMode = 0;
+    return false;
+}
+
+// The camera the step's view was prepared from.
+Placement StepCamera() {
+    const ViewRecord& record = render.viewRecord;
+    Placement camera;
+    camera.x = record.cameraX;
+    camera.z = record.cameraZ;
+    camera.heading = record.heading;
+    return camera;
+}
+
+void DrawMapOrStatus(uint32_t& word) {
+    if (FollowMapCommand(word, LeaveMapView)) {
+        if (config.automap && Drawn()) DrawMapView(StepCamera(), render.viewRecord.viewSize);
         return;
     }
-    if (game.mapMode) LeaveMapView(*game.world);
     if (Drawn() && shell.hudVisible && game.statusDisplay != nullptr) game.statusDisplay->drawStatus(render.viewRecord.viewSize);
-    game.mapMode = 0;
 }
 
 // The hurt overlay is drawn once, on the next drawn frame.
@@ -98,19 +119,21 @@ void DrawStep(uint32_t& word) {
 }
 
 // With smooth motion a drawn step of play draws nothing itself: the frames
-// drawn until the next step do, from what it leaves them.
+// drawn until the next step do, from what it leaves them. They draw the
+// map too; without it the map command freezes the step's picture.
 bool DrawnBetweenSteps(uint32_t word) {
-    return config.smooth && Drawn() && game.gameState == GameStatePlay && game.world->mapViewFlag == 0 &&
-           !(word & cmd::Map);
+    return config.smooth && Drawn() && game.gameState == GameStatePlay &&
+           (config.automap || (game.world->mapViewFlag == 0 && !(word & cmd::Map)));
 }
 
 // Everything the step's drawing decides, without drawing; the weapon as it
 // would have drawn it.
-WeaponPose LeaveToFramesBetween(uint32_t word) {
+WeaponPose LeaveToFramesBetween(uint32_t& word) {
     TintForHurt();
     FinishView(*game.world, 1);
+    const bool map = FollowMapCommand(word, EndMapView);
     BetweenSteps& between = game.between;
-    const bool status = shell.hudVisible && game.statusDisplay != nullptr;
+    const bool status = shell.hudVisible && game.statusDisplay != nullptr && !map;
     between.paint = status ? game.statusDisplay->prepareStatus() : StatusPaint{};
     between.damage = TakeHurtOverlay();
     Weapon* weapon = WeaponShown(word);
@@ -270,6 +293,7 @@ int32_t GameFrame() {
     uint32_t word = ReadCommands();
     const MouseAmounts mouse = TakeMouseAmounts();
     if (game.demoMode == DemoPlayback && (anyKey || word != 0)) return FrameToMenu;
+    FollowMapKeys(word);
     if (word & cmd::Pause) ShowPrompt(MessageText(26));
     PaceFrame();
     RunAndDraw(word);

@@ -1,6 +1,7 @@
 #include "game/InBetweenFrame.h"
 
 #include "game/GameFlow.h"
+#include "game/MapView.h"
 #include "graphics/PixelFormat.h"
 #include "objects/Weapon.h"
 #include "render/InBetweenView.h"
@@ -24,14 +25,8 @@ void DrawWeaponBetween(int32_t fraction) {
     DrawWeaponPose(pose);
 }
 
-}  // namespace
-
-void DrawInBetweenFrame(int32_t fraction) {
-    World& world = *game.world;
-    TStopwatch part;
-    part.start();
-    DisplayClear(0);
-    DisplayLock();
+// The view and the weapon between the steps.
+void DrawViewBetween(World& world, int32_t fraction) {
     {
         const SlidesBetween slides(render.motion, fraction);
         ViewRecord record = render.viewRecord;
@@ -40,6 +35,25 @@ void DrawInBetweenFrame(int32_t fraction) {
         FinishView(world, 0);
     }
     DrawWeaponBetween(fraction);
+}
+
+// The map follows the camera between the steps.
+void DrawMapBetween(int32_t fraction) {
+    const StepRecord& after = render.motion.latest();
+    DrawMapView(CameraBetween(render.motion.previous(), after, fraction), after.viewSize);
+}
+
+}  // namespace
+
+void DrawInBetweenFrame(int32_t fraction) {
+    TStopwatch part;
+    part.start();
+    DisplayClear(0);
+    DisplayLock();
+    if (game.mapMode)
+        DrawMapBetween(fraction);
+    else
+        DrawViewBetween(*game.world, fraction);
     const BetweenSteps& between = game.between;
     if (game.statusDisplay != nullptr) game.statusDisplay->paintStatus(between.paint);
     DisplayUnlock();

@@ -90,6 +90,7 @@ void BeginLevel(const std::string& levelFile, int32_t demoMode, int32_t /*loadFl
     game.demo.reset();
     game.gameState = 1;
     game.mapMode = 0;
+    game.map.toggled = game.map.keyWasHeld = false;
     game.levelSteps = 0;
     Bitmap& screen = *screenBitmap;
     selectFont(screen.width < NarrowScreen ? 2 : 1);

@@ -19,6 +19,10 @@ bool IsAnswer(uint32_t word) {
     return word == cmd::Fire || word == cmd::Use || word == cmd::Exit || (word & cmd::Weapon) != 0;
 }
 
+// The word a prompt reads: the map key, held or toggled on, keeps no key
+// from answering.
+uint32_t PromptWord() { return ReadMenuCommands() & ~cmd::Map; }
+
 void DrawPromptBox(TStatusDisplay& display) {
     Bitmap& screen = *screenBitmap;
     Sprite* box = display.messageSprite;
@@ -41,7 +45,7 @@ void ClearMessage() {
 void ShowPrompt(const char* text) {
     status.promptState = PromptWaiting;
     status.promptText = text;
-    if (IsAnswer(ReadMenuCommands())) FlushInput();
+    if (IsAnswer(PromptWord())) FlushInput();
 }
 
 int32_t PollPrompt() {
@@ -51,7 +55,7 @@ int32_t PollPrompt() {
         status.promptState = PromptNone;
         return 0;
     }
-    const uint32_t word = ReadMenuCommands();
+    const uint32_t word = PromptWord();
     if (IsAnswer(word)) {
         ClearMessage();
         status.promptDrawn = 0;

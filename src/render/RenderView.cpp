@@ -75,13 +75,17 @@ void FinishView(World& world, int32_t skip) {
     world.viewState = nullptr;
 }
 
-void LeaveMapView(World& world) {
+void EndMapView(World& world) {
     world.mapViewFlag = 0;
+    DepthBuffer.clear();
+}
+
+void LeaveMapView(World& world) {
+    EndMapView(world);
     const ViewRecord& record = render.viewRecord;
     if (record.target != nullptr) {
         const ViewWindow w = WindowFor(record.screenWidth, record.viewHeight, record.viewSize);
         record.target->foregroundColour = 0;
         record.target->fillRect(w.left, w.top, w.right, w.bottom);
     }
-    DepthBuffer.clear();
 }

@@ -25,3 +25,5 @@ void FinishView(World& world, int32_t skip);
 // Ends the map view: clears the flag, the view window (colour 0) and the
 // depth buffer.
 void LeaveMapView(World& world);
+// The same without clearing the window, for frames that paint all of it.
+void EndMapView(World& world);

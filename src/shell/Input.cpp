@@ -211,7 +211,8 @@ void FlushInput() {
     TStopwatch watch;
     watch.start();
     for (;;) {
-        uint32_t word = ReadCommands();
+        // The map key may stay down: it gives nothing a flush guards against.
+        uint32_t word = ReadCommands() & ~cmd::Map;
         if (word == 0 || (word & cmd::MouseMovement) != 0) break;
         platform::Message message;
         if (machine.getMessage(message)) {
@@ -228,4 +229,9 @@ void FlushInput() {
         if (watch.elapsed() > 3000) break;
     }
     watch.stop();
+}
+
+int32_t ReadMapZoom() {
+    auto& keys = platform::Get();
+    return (Queued(keys, input.bindings, Bound::MapZoomIn) ? 1 : 0) - (Queued(keys, input.bindings, Bound::MapZoomOut) ? 1 : 0);
 }

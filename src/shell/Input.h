@@ -66,6 +66,9 @@ MouseAmounts TakeMouseAmounts();
 void SteerByMouse(bool on);
 // True exactly once per press, when the key has come up.
 bool KeyReleased(int key);
+// The map zoom keys pressed since the last look: 1 nearer, -1 farther,
+// 0 for neither or both.
+int32_t ReadMapZoom();
 // Clears the queued key state and waits, at most three seconds, until
-// every key is up, keeping the window responsive.
+// every key is up (the map key aside), keeping the window responsive.
 void FlushInput();

@@ -11,6 +11,7 @@ namespace {
 constexpr const char* Names[BoundCount] = {
     "Forward", "Back",   "TurnLeft", "TurnRight", "StepLeft", "StepRight", "Strafe", "Run",       "Fire",
     "Use",     "LookUp", "LookDown", "LookAhead", "Map",      "Pause",     "Exit",   "FullScreen",
+    "MapZoomIn", "MapZoomOut",
 };
 
 constexpr size_t LongestLine = 256;
@@ -44,10 +45,12 @@ KeyBindings DefaultBindings() {
     b[Bound::LookUp] = {vk::PageUp, vk::RightStickUp};
     b[Bound::LookDown] = {vk::PageDown, vk::RightStickDown};
     b[Bound::LookAhead] = {vk::Home, vk::PadRightStick};
-    b[Bound::Map] = {vk::PadBack};  // the map view draws nothing: no key of its own
+    b[Bound::Map] = {vk::Tab, vk::PadBack};
     b[Bound::Pause] = {'P'};
     b[Bound::Exit] = {vk::Escape, vk::PadStart};
     b[Bound::FullScreen] = {vk::F10};
+    b[Bound::MapZoomIn] = {'Z'};
+    b[Bound::MapZoomOut] = {'X'};
     return b;
 }
 

@@ -31,6 +31,9 @@ struct Config {
     bool smoothFilter = false;           // "Filter" 1: smooth scaling
     bool mouse = true;                   // "Mouse": the mouse steers in a played level
     int32_t mouseSpeed = 10;             // "MouseSpeed"
+    bool automap = true;                 // "Automap": the map command shows the map
+    bool mapToggles = false;             // "MapMode" 1: each press of the map key shows or hides it
+    bool mapHeadingUp = false;           // "MapHeadingUp": the map turns with the player
     bool musicDisabled = false;
     int32_t mute = 0;
     int32_t debug = 0;

@@ -36,6 +36,9 @@ inline constexpr SettingKey Scale{"Scale", 0};
 inline constexpr SettingKey Filter{"Filter", 0};
 inline constexpr SettingKey Mouse{"Mouse", 1};
 inline constexpr SettingKey MouseSpeed{"MouseSpeed", 10, 1, 100};
+inline constexpr SettingKey Automap{"Automap", 1, 0, 1};            // 0: the map command only freezes the view
+inline constexpr SettingKey MapMode{"MapMode", 0, 0, 1};            // 0: shown while held, 1: each press toggles
+inline constexpr SettingKey MapHeadingUp{"MapHeadingUp", 0, 0, 1};  // 1: the map turns with the player
 
 }  // namespace setting
 

@@ -85,4 +85,7 @@ void ReadControlSettings(const platform::ProfileSnapshot& settings) {
     config.smoothFilter = ReadSetting(setting::Filter, settings) == 1;
     config.mouse = ReadSetting(setting::Mouse, settings) != 0;
     config.mouseSpeed = ReadSetting(setting::MouseSpeed, settings);
+    config.automap = ReadSetting(setting::Automap, settings) != 0;
+    config.mapToggles = ReadSetting(setting::MapMode, settings) == 1;
+    config.mapHeadingUp = ReadSetting(setting::MapHeadingUp, settings) == 1;
 }

@@ -140,7 +140,7 @@ TEST_F(KeyBindingsTest, BoundKeysMakeTheCommandWord) {
         {{'X'}, cmd::Run},
         {{vk::LeftShift}, 0},
         {{'Y'}, cmd::Pause},
-        {{vk::Tab}, 0},  // the map has no key of its own
+        {{vk::Tab}, cmd::Map},
         {{vk::PadBack}, cmd::Map},
         {{vk::PadRightTrigger, vk::LeftStickUp}, cmd::Fire},  // Forward's line has no stick
     };
