@@ -4,6 +4,7 @@
 // commands for the player, the look and the view size.
 
 #include <cstdio>
+#include <string>
 
 #include "game/DemoCommands.h"
 #include "game/FramePacing.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr int16_t AttemptPrompts = 10;
 constexpr int MessageAttempt1 = 27;
+constexpr const char* OutOfLives = "Out of lives\n";
 
 // The hurt tint while the player is being hurt, the base palette after.
 void TintForHurt() {
@@ -168,8 +170,11 @@ void AdvanceGameState() {
     }
 }
 
-void ShowSummary() {
-    std::snprintf(game.summary, sizeof game.summary, MessageText(24), static_cast<long>(game.levelTime / 1000u / 60u),
+// The level's time and kills; with the status's extras on, a game that
+// ended for want of lives says so first.
+void ShowSummary(bool outOfLives) {
+    const std::string format = std::string(outOfLives && config.hud ? OutOfLives : "") + MessageText(24);
+    std::snprintf(game.summary, sizeof game.summary, format.c_str(), static_cast<long>(game.levelTime / 1000u / 60u),
                   objects.killCount, worldState.monsterTotal);
     ShowPrompt(game.summary);
 }
@@ -186,7 +191,7 @@ int32_t CheckLife() {
         if (game.lastLevel && game.attempts <= AttemptLimit)
             ShowPrompt(MessageText(25));
         else
-            ShowSummary();
+            ShowSummary(life == LifeNoLivesLeft);
         game.levelFinished = 1;
         return FrameStay;
     }

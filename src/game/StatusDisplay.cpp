@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/GameFlow.h"
+#include "game/StatusHud.h"
 #include "graphics/Bitmap.h"
 #include "graphics/Font.h"
 #include "graphics/GraphicsState.h"
@@ -36,6 +38,8 @@ TStatusDisplay::TStatusDisplay() : ActionList(4) {
     lineHeight = screen.lineHeight;
     healthCounter = NewCounter();
     ammunitionCounter = NewCounter();
+    healthShadow = NewCounter();
+    ammunitionShadow = NewCounter();
     messageSprite = createSprite(static_cast<int16_t>(screen.width), static_cast<int16_t>(MessageLines * lineHeight),
                                  SpriteTranslucent);
     UseStatusColours(screen);
@@ -46,6 +50,9 @@ TStatusDisplay::TStatusDisplay() : ActionList(4) {
 TStatusDisplay::~TStatusDisplay() {
     if (status.current == this) status.current = nullptr;
     if (objects.statusReport == this) objects.statusReport = nullptr;
+    if (titleSprite != nullptr) freeSprite(titleSprite);  // a level without a name has none
+    freeSprite(ammunitionShadow);
+    freeSprite(healthShadow);
     freeSprite(messageSprite);
     freeSprite(ammunitionCounter);
     freeSprite(healthCounter);
@@ -112,6 +119,7 @@ StatusPaint TStatusDisplay::prepareStatus() {
     paint.counters = !(redrawFlags & RedrawFrameRate);
     healthCounter->flags = SpriteKeyed;
     ammunitionCounter->flags = SpriteKeyed;
+    if (config.hud) prepareHud();
     if (redrawFlags & RedrawMessage) prepareMessage();
     paint.message = messageTimer >= 0;
     if (paint.message) countMessageFrame();
@@ -121,7 +129,11 @@ StatusPaint TStatusDisplay::prepareStatus() {
 void TStatusDisplay::paintStatus(const StatusPaint& paint) const {
     const Bitmap& screen = *screenBitmap;
     const int32_t cellWidth = screen.glyphCellWidth;
-    if (paint.counters) drawCounters(cellWidth, screen.height - screen.lineHeight - 2);
+    const int32_t y = screen.height - screen.lineHeight - 2;
+    if (paint.counters && config.hud)
+        paintHud(cellWidth, y);
+    else if (paint.counters)
+        drawCounters(cellWidth, y);
     if (!paint.message) return;
     const int32_t lh = screen.lineHeight;
     screenBitmap->drawSpriteScaled(cellWidth / 4, lh / 4, messageSprite, messageSprite->width, messageSprite->height);
@@ -138,6 +150,31 @@ void TStatusDisplay::drawCounters(int32_t cellWidth, int32_t y) const {
     screen.drawSpriteScaled(cellWidth, y, healthCounter, healthCounter->width, healthCounter->height);
     screen.drawSpriteScaled(screen.width - 3 * cellWidth, y, ammunitionCounter, ammunitionCounter->width,
                             ammunitionCounter->height);
+}
+
+void TStatusDisplay::prepareHud() {
+    const uint16_t dark = HudColours{}.dark;
+    Silhouette(*healthCounter, *healthShadow, dark);
+    Silhouette(*ammunitionCounter, *ammunitionShadow, dark);
+    healthShadow->flags = ammunitionShadow->flags = SpriteKeyed;
+    if (titleSprite != nullptr || game.world == nullptr || game.world->title[0] == '\0') return;
+    const TextSize size = measureText(game.world->title);
+    titleSprite = createSprite(static_cast<int16_t>(std::min(size.width, screenBitmap->width)),
+                               static_cast<int16_t>(size.height), SpriteKeyed);
+    printToSprite(titleSprite, 0, 0, "%s", game.world->title);
+}
+
+void TStatusDisplay::paintHud(int32_t cellWidth, int32_t y) const {
+    Bitmap& screen = *screenBitmap;
+    const HudFacts facts = GatherHud();
+    PaintOutline(screen, healthShadow, cellWidth, y);
+    screen.drawSpriteScaled(cellWidth, y, healthCounter, healthCounter->width, healthCounter->height);
+    if (facts.ammunition) {
+        const int32_t x = screen.width - 3 * cellWidth;
+        PaintOutline(screen, ammunitionShadow, x, y);
+        screen.drawSpriteScaled(x, y, ammunitionCounter, ammunitionCounter->width, ammunitionCounter->height);
+    }
+    PaintHudMarks(screen, facts, HudPlace{cellWidth, screen.lineHeight, y}, titleSprite);
 }
 
 // A new message (or the frame rate) is printed into the message sprite and

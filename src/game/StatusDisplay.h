@@ -72,12 +72,18 @@ public:
     int16_t lineHeight = 0;
     Sprite* healthCounter = nullptr;
     Sprite* ammunitionCounter = nullptr;
+    Sprite* healthShadow = nullptr;       // the counters' outlines (see StatusHud.h)
+    Sprite* ammunitionShadow = nullptr;
+    Sprite* titleSprite = nullptr;        // the level's name, once the level has one
     int32_t messageTimer = -2;
     Sprite* messageSprite = nullptr;
     int32_t hurtFlag = 0;
 
 private:
     void drawCounters(int32_t cellWidth, int32_t y) const;
+    // The counters with their outlines, icons, keys, lives and the title.
+    void paintHud(int32_t cellWidth, int32_t y) const;
+    void prepareHud();
     void prepareMessage();
     // The message's last two frames show it blank.
     void countMessageFrame();

@@ -34,6 +34,7 @@ struct Config {
     bool automap = true;                 // "Automap": the map command shows the map
     bool mapToggles = false;             // "MapMode" 1: each press of the map key shows or hides it
     bool mapHeadingUp = false;           // "MapHeadingUp": the map turns with the player
+    bool hud = true;                     // "Hud": keys, lives, icons and the level's name beside the figures
     bool musicDisabled = false;
     int32_t mute = 0;
     int32_t debug = 0;

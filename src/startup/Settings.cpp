@@ -88,4 +88,5 @@ void ReadControlSettings(const platform::ProfileSnapshot& settings) {
     config.automap = ReadSetting(setting::Automap, settings) != 0;
     config.mapToggles = ReadSetting(setting::MapMode, settings) == 1;
     config.mapHeadingUp = ReadSetting(setting::MapHeadingUp, settings) == 1;
+    config.hud = ReadSetting(setting::Hud, settings) != 0;
 }

@@ -7,6 +7,7 @@
 #include "world/World.h"
 
 constexpr int32_t LevelNameSize = 32;  // 31 characters and the end
+constexpr int32_t LevelTitleSize = 48;  // the level's own name: 47 characters and the end
 
 struct LevelDescription {
     int16_t width;
@@ -20,6 +21,7 @@ struct LevelDescription {
     uint8_t palette[256 * 3];
     char paletteName[LevelNameSize];
     char lightName[LevelNameSize];
+    char title[LevelTitleSize];  // "Level Name" in [Game Ini]; empty without one
     GameObject* objects[ObjectTableSize];  // owned until the world takes them
     uint8_t movingMap[MapCapacity];
     uint8_t thingMap[MapCapacity];

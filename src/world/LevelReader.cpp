@@ -1,5 +1,6 @@
 #include "world/LevelReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +117,7 @@ private:
     void header(std::string_view text);
     void gameIniKey(std::string_view text);
     void storeName(char (&field)[LevelNameSize], std::string_view text, const char* what);
+    void storeTitle(std::string_view value);
     void paletteKey(std::string_view text);
     void lightKey(std::string_view text);
     void objectLine(std::string_view text);
@@ -195,6 +197,7 @@ void Reader::header(std::string_view text) {
 }
 
 void Reader::gameIniKey(std::string_view text) {
+    if (StartsWithNoCase(text, "Level Name")) return storeTitle(ValueOf(text));
     int16_t* const fields[] = {&d_.width,       &d_.height,        &d_.length,          &d_.cellSide,
                                &d_.cellHeight,  &d_.floorColour,   &d_.ceilingColour,   &d_.minimumDistance};
     const char* const keys[] = {"Level Width", "Level Height",  "Level Length",  "Cell Side", "Cell Height",
@@ -212,6 +215,15 @@ void Reader::gameIniKey(std::string_view text) {
         }
         return;
     }
+}
+
+// The level's own name as written, its trailing blanks dropped; a longer
+// one is cut to the field.
+void Reader::storeTitle(std::string_view value) {
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.remove_suffix(1);
+    const size_t length = std::min(value.size(), sizeof d_.title - 1);
+    std::memcpy(d_.title, value.data(), length);
+    d_.title[length] = '\0';
 }
 
 void Reader::storeName(char (&field)[LevelNameSize], std::string_view text, const char* what) {

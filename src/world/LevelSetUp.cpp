@@ -39,6 +39,8 @@ void CopyDescription(World& world, LevelDescription& d) {
     world.floorColour = d.floorColour;
     world.ceilingColour = d.ceilingColour;
     std::memcpy(world.palette, d.palette, sizeof world.palette);
+    static_assert(sizeof world.title == sizeof d.title);
+    std::memcpy(world.title, d.title, sizeof world.title);
     std::memcpy(world.ThingMap, d.thingMap, sizeof world.ThingMap);
     std::memcpy(world.MovingMap, d.movingMap, sizeof world.MovingMap);
     std::memcpy(world.FloorCeilingMap, d.floorCeilingMap, sizeof world.FloorCeilingMap);

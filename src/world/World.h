@@ -40,6 +40,7 @@ struct World {
     int32_t columnStep = 1;
     int32_t rowStride = 0;
     int16_t mapViewFlag = 0;
+    char title[48] = {};  // the level's own name, shown as it starts
 
     // The grids: one character code per cell, index column + row x width.
     uint8_t MovingMap[MapCapacity] = {};

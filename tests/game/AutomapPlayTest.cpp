@@ -2,7 +2,7 @@
 // start and after a walk it shows more walls, its arrow turns with the
 // player, it follows the player between the steps, G + 1 shows the whole
 // level, Automap=0 keeps the last picture, and holding it anywhere along
-// the walk-throughs changes nothing of the game.
+// the walk-throughs and the demo recordings changes nothing of the game.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -152,6 +152,20 @@ TEST_F(AutomapPlay, HoldingTheMapAlongTheWalkThroughsChangesNothingOfTheGame) {
         EXPECT_GT(shown, 1000) << fps;
         EXPECT_THAT(withMap.end(), HasSubstr("end scene=menu level=5"));
         EXPECT_EQ(withMap.end(), once.end()) << fps;
+    }
+}
+
+// The default demos recorded again with the map held at moments end as
+// their recordings do.
+TEST_F(AutomapPlay, HoldingTheMapWhileRecordingTheDefaultDemosChangesNothingOfTheGame) {
+    for (const int demo : {1, 2}) {
+        const std::string script = ReadFile(std::string(ZT_LEVEL_SOURCES) + "/../demos/demo" + std::to_string(demo) + ".play");
+        PlayRoot root("MaxDemo=2\nVideo=0\n");
+        const auto once = root.play(machine(), script);
+        PlayRoot mapped("MaxDemo=2\nVideo=0\n");
+        const auto withMap = mapped.play(machine(), WithMapHeld(script));
+        EXPECT_EQ(withMap.end(), once.end()) << demo;
+        EXPECT_NE(WithMapHeld(script), script);
     }
 }
 

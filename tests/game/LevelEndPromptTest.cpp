@@ -19,6 +19,7 @@ class LevelEndPrompt : public HeadlessTest {};
 
 const std::string Closing = "Game over. \\ncongratulation!\\nYou have rescued the world.";
 const std::string Summary = "Time 0 min\\nKills 0/0";
+const std::string OutOfLives = "Out of lives\\n" + Summary;
 
 // A deadly slime ahead of the player, the exit behind it.
 const std::string SlimeAheadExitBehind = LevelText({"WWWWW", "WW WW", "WW WW", "WWMWW", "WW@WW", "WWWWW"},
@@ -41,7 +42,7 @@ TEST_F(LevelEndPrompt, TheLastLevelClosesTheGameOnlyWhileAttemptsAreLeft) {
         {0, true, &Closing, "Attempt 1"},
         {3, true, &Closing, "Attempt 4"},
         {4, true, &Summary, "Attempt 5"},  // the fifth life: attempts have run out
-        {5, false, &Summary, "Attempt 5"},
+        {5, false, &OutOfLives, "Attempt 5"},
     };
     PlayRoot root("MaxLevel=1\n");
     root.level("LEVEL1", SlimeAheadExitBehind);
@@ -57,7 +58,7 @@ TEST_F(LevelEndPrompt, TheLastLevelClosesTheGameOnlyWhileAttemptsAreLeft) {
         EXPECT_EQ(QuotedField(attempts.back(), "prompt"), c.lastAttempt);
         const auto ended = result.with("prompt=\"" + *c.prompt + "\"");
         EXPECT_FALSE(ended.empty());
-        EXPECT_TRUE(result.with(*c.prompt == Closing ? Summary : Closing).empty());
+        EXPECT_TRUE(result.with("prompt=\"" + (*c.prompt == Closing ? Summary : Closing)).empty());
         EXPECT_THAT(result.end(), HasSubstr("end scene=menu"));
     }
 }

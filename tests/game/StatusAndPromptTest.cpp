@@ -12,6 +12,7 @@
 
 #include "ScreenFixture.h"
 #include "game/StatusDisplay.h"
+#include "startup/Config.h"
 #include "graphics/Bitmap.h"
 #include "graphics/GraphicsState.h"
 #include "graphics/Text.h"
@@ -106,10 +107,13 @@ TEST_F(Prompts, TheKeyThatRaisedThePromptDoesNotAnswerIt) {
 
 // ------------------------------------------------------- status display
 
+// The status as the original game draws it (Hud=0); what Hud=1 adds is
+// played in StatusHudPlayTest.
 class StatusDisplay : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        config.hud = false;
         OpenScreen(640, 480);
         OpenLibrary();
     }

@@ -37,6 +37,28 @@ TEST_F(LevelReaderTest, ReadsNumbersObjectsAndMaps) {
     EXPECT_EQ(Object(' ')->picture, Object('h')->picture);  // the last "Sprite" line's picture
 }
 
+// The level's own name: as written, trailing blanks and a carriage return
+// dropped, a longer one cut to the field; none without its line.
+TEST_F(LevelReaderTest, TheLevelNameIsKeptAsWritten) {
+    struct Case {
+        std::string line, title;
+    };
+    const Case cases[] = {
+        {"Level Name = The Crypt  \r\n", "The Crypt"},
+        {"level name=Hall of 9 Doors\n", "Hall of 9 Doors"},
+        {"Level Name = " + std::string(60, 'x') + "\n", std::string(LevelTitleSize - 1, 'x')},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = SmallLevel;
+        text.insert(text.find('\n') + 1, c.line);
+        ASSERT_EQ(LoadText(text), "") << c.line;
+        EXPECT_EQ(std::string(description().title), c.title) << c.line;
+        EXPECT_EQ(description().width, 3) << "the numbers around it still read";
+        ReleaseDescriptionObjects(levelReader.description);
+    }
+}
+
 TEST_F(LevelReaderTest, CarriageReturnLineEndsParseTheSame) {
     ASSERT_EQ(LoadText(SmallLevel), "");
     const std::string lf = Map(description().thingMap, 6) + Map(description().floorCeilingMap, 6);
