@@ -11,7 +11,8 @@ struct KeyPair {
 };
 
 constexpr KeyPair Named[] = {
-    {SDL_SCANCODE_BACKSPACE, vk::Backspace}, {SDL_SCANCODE_RETURN, vk::Return},
+    {SDL_SCANCODE_BACKSPACE, vk::Backspace}, {SDL_SCANCODE_TAB, vk::Tab},
+    {SDL_SCANCODE_RETURN, vk::Return},
     {SDL_SCANCODE_KP_ENTER, vk::Return},     {SDL_SCANCODE_ESCAPE, vk::Escape},
     {SDL_SCANCODE_SPACE, vk::Space},         {SDL_SCANCODE_CAPSLOCK, vk::CapsLock},
     {SDL_SCANCODE_PAUSE, vk::Pause},         {SDL_SCANCODE_PAGEUP, vk::PageUp},
