@@ -233,5 +233,11 @@ void FlushInput() {
 
 int32_t ReadMapZoom() {
     auto& keys = platform::Get();
-    return (Queued(keys, input.bindings, Bound::MapZoomIn) ? 1 : 0) - (Queued(keys, input.bindings, Bound::MapZoomOut) ? 1 : 0);
+    const auto pressed = [&](Bound command) {
+        bool any = false;
+        for (const int key : input.bindings[command]) any = keys.keyWentDown(key) || any;  // every key's note is taken
+        return any;
+    };
+    const bool nearer = pressed(Bound::MapZoomIn), farther = pressed(Bound::MapZoomOut);
+    return (nearer ? 1 : 0) - (farther ? 1 : 0);
 }

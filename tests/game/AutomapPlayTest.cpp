@@ -29,6 +29,7 @@ struct Sample {
     int dots = 0;       // of monsters and items
     std::set<int> arrow;  // where the arrow's pixels are
     uint64_t window = 0;  // a checksum of the window
+    int32_t zoom = 0;
 };
 
 Sample Look(const platform::HeadlessPlatform& machine) {
@@ -37,6 +38,7 @@ Sample Look(const platform::HeadlessPlatform& machine) {
     const MapColours colours;
     Sample sample;
     sample.map = game.mapMode != 0;
+    sample.zoom = game.map.zoom;
     sample.window = 1469598103934665603ull;
     for (int y = w.top; y <= w.bottom; ++y)
         for (int x = w.left; x <= w.right; ++x) {
@@ -95,6 +97,20 @@ TEST_F(AutomapPlay, WalkingShowsMoreOfTheLevelAndTheArrowTurnsWithThePlayer) {
         EXPECT_FALSE(start.arrow.empty());
         EXPECT_NE(holds[1].back().arrow, walked.arrow) << "the arrow turned while the map was held";
     }
+}
+
+// Each press of a zoom key is one step nearer or farther, whatever the
+// keys' toggles; a nearer map shows the walls at more pixels.
+TEST_F(AutomapPlay, EachPressOfAZoomKeyIsOneStep) {
+    const auto holds = Holds(Play("", "down Tab\nwait 300\npress Z\nwait 300\npress X\nwait 100\npress X\nwait 300\nup Tab\n"));
+    ASSERT_EQ(holds.size(), 1u);
+    std::vector<int32_t> zooms;
+    for (const Sample& s : holds[0])
+        if (zooms.empty() || zooms.back() != s.zoom) zooms.push_back(s.zoom);
+    EXPECT_EQ(zooms, (std::vector<int32_t>{DefaultMapZoom, DefaultMapZoom + 1, DefaultMapZoom, DefaultMapZoom - 1}));
+    int32_t wallsAt[MapZoomSteps] = {};
+    for (const Sample& s : holds[0]) wallsAt[s.zoom] = s.walls;
+    EXPECT_GT(wallsAt[DefaultMapZoom + 1], wallsAt[DefaultMapZoom]);
 }
 
 TEST_F(AutomapPlay, TheWholeMapCheatShowsEveryCellWithItsItemsAndMonsters) {
