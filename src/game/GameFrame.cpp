@@ -108,10 +108,14 @@ bool TakeHurtOverlay() {
     return true;
 }
 
+// Without the map the map command freezes the picture: from its second
+// step on, nothing is drawn over the last frame, not even a clear.
+bool FrozenByMap(uint32_t word) { return !config.automap && (word & cmd::Map) && game.world->mapViewFlag != 0; }
+
 // The step's view and everything drawn over it.
 void DrawStep(uint32_t& word) {
     const bool locked = Drawn() || game.gameState == GameStateAttempt;
-    if (Drawn()) DisplayClear(0);
+    if (Drawn() && !FrozenByMap(word)) DisplayClear(0);
     if (locked) DisplayLock();
     DrawView();
     if (Weapon* weapon = WeaponShown(word)) weapon->drawOverlay();

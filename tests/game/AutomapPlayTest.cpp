@@ -30,6 +30,7 @@ struct Sample {
     std::set<int> arrow;  // where the arrow's pixels are
     uint64_t window = 0;  // a checksum of the window
     int32_t zoom = 0;
+    size_t colours = 0;   // distinct pixel values in the window
 };
 
 Sample Look(const platform::HeadlessPlatform& machine) {
@@ -40,6 +41,7 @@ Sample Look(const platform::HeadlessPlatform& machine) {
     sample.map = game.mapMode != 0;
     sample.zoom = game.map.zoom;
     sample.window = 1469598103934665603ull;
+    std::set<uint16_t> colourSet;
     for (int y = w.top; y <= w.bottom; ++y)
         for (int x = w.left; x <= w.right; ++x) {
             const uint16_t pixel = machine.pixel(x, y);
@@ -48,7 +50,9 @@ Sample Look(const platform::HeadlessPlatform& machine) {
             sample.dots += pixel == colours.monster || pixel == colours.item;
             if (pixel == colours.player) sample.arrow.insert(y * 4096 + x);
             sample.window = (sample.window ^ pixel) * 1099511628211ull;
+            colourSet.insert(pixel);
         }
+    sample.colours = colourSet.size();
     return sample;
 }
 
@@ -128,7 +132,7 @@ TEST_F(AutomapPlay, MapModeOneTogglesTheMapWithEachPress) {
 }
 
 // Without the map the command freezes the picture: the player turns, the
-// window does not change and shows no map.
+// window keeps the view it showed (not a cleared screen) and shows no map.
 TEST_F(AutomapPlay, AutomapZeroKeepsTheLastPicture) {
     const auto holds = Holds(Play("Automap=0\n", "down Tab\nwait 200\nhold Left 400\nwait 100\nup Tab\nwait 100\n"));
     ASSERT_EQ(holds.size(), 1u);
@@ -136,6 +140,7 @@ TEST_F(AutomapPlay, AutomapZeroKeepsTheLastPicture) {
     for (size_t i = 1; i < holds[0].size(); ++i) {
         EXPECT_EQ(holds[0][i].window, holds[0][1].window) << "step " << i << " of the hold";
         EXPECT_EQ(holds[0][i].walls, 0);
+        EXPECT_GT(holds[0][i].colours, 50u) << "a picture of the level, not a cleared window";
     }
 }
 
