@@ -16,9 +16,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <random>
 #include <vector>
 
+#include "common/LinkedFolder.h"
 #include "main/headless/HeadlessGame.h"
 #include "objects/ActionList.h"
 #include "objects/GameObject.h"
@@ -69,14 +69,9 @@ std::string CrowdLevel(const fs::path& level) {
     return text.str();
 }
 
-// A program folder linking ROOT's files, with the crowd level in its data.
+// A program folder linking ROOT's data, with the crowd level in it.
 fs::path CrowdRoot(const fs::path& root) {
-    const fs::path folder = fs::temp_directory_path() / ("zt-crowd-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder / "data");
-    for (const fs::directory_entry& entry : fs::directory_iterator(root))
-        if (entry.path().filename() != "data") fs::create_symlink(entry.path(), folder / entry.path().filename());
-    for (const fs::directory_entry& entry : fs::directory_iterator(root / "data"))
-        fs::create_symlink(entry.path(), folder / "data" / entry.path().filename());
+    const fs::path folder = bench::LinkedFolder(root, "zt-crowd");
     for (const char* name : {"CROWD.lv", "CROWD-1.lv"})
         std::ofstream(folder / "data" / name) << CrowdLevel(root / "data" / "LEVEL1.lv");
     return folder;

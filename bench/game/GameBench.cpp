@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "common/LinkedFolder.h"
 #include "game/GameScene.h"
 #include "game/LevelNames.h"
 #include "main/headless/DemoRunner.h"
@@ -44,11 +45,7 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 
 // A program folder whose data links ROOT's, with a 640 x 480 installation.
 fs::path MakeFolder(const std::string& root) {
-    const fs::path folder = fs::temp_directory_path() / ("zt-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "data");
-    for (const auto& entry : fs::directory_iterator(root + "/data"))
-        if (entry.path().filename() != "Zt.ini") fs::create_symlink(fs::absolute(entry.path()), folder / "data" / entry.path().filename());
+    const fs::path folder = bench::LinkedFolder(root, "zt-bench");
     std::ofstream(folder / "data" / "Zt.ini") << "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\nMaxDemo=2\n";
     return folder;
 }
