@@ -33,7 +33,10 @@ int32_t HeadlessPlatform::setVideoMode(int width, int height, int bitsPerPixel) 
 
 int32_t HeadlessPlatform::createSurfaces() {
     if (width_ == 0) return SurfaceFailed;
-    back_.assign(static_cast<size_t>(bytePitch() / 2) * static_cast<size_t>(height_), 0);
+    // Black at the pixel fill's speed: the fuzz targets make the surfaces
+    // for every input, and a loop of stores is slow under the sanitizers.
+    back_.resize(static_cast<size_t>(bytePitch() / 2) * static_cast<size_t>(height_));
+    FillPixels(back_, 0);
     surfaces_ = true;
     primaryLost_ = backLost_ = false;
     return SurfaceOk;
