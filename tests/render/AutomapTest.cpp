@@ -100,7 +100,8 @@ TEST_F(AutomapTest, ShowsWhatWasSeenAndTheWholeMapShowsTheRestDimmer) {
             SCOPED_TRACE(testing::Message() << "format " << format << " seen " << c.seen << " whole " << c.wholeMap);
             Seen(c.seen);
             world->mapItemFlag = c.wholeMap ? 1 : 0;
-            PixelBitmap& map = *Draw();
+            const auto drawn = Draw();
+            PixelBitmap& map = *drawn;
             const bool known = c.seen || c.wholeMap;
             // The north wall's inner side 1.5 cells up, the west wall's 2.5 cells left.
             EXPECT_EQ(map.getPixel(47, 36) == colours.wall, c.walls);
