@@ -4,6 +4,8 @@
 
 #include "game/GameFlow.h"
 #include "graphics/Bitmap.h"
+#include "graphics/ColourFill.h"
+#include "graphics/KeyColours.h"
 #include "graphics/PixelFormat.h"
 #include "objects/ObjectsState.h"
 #include "objects/Player.h"
@@ -14,37 +16,30 @@ namespace {
 
 constexpr int16_t UnlimitedBlows = 999;
 
-void Box(Bitmap& screen, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint16_t colour) {
-    const uint16_t kept = screen.foregroundColour;
-    screen.foregroundColour = colour;
-    screen.fillRect(x0, y0, x1, y1);
-    screen.foregroundColour = kept;
-}
-
 // A plus sign (health) centred on (x, y), `size` across, with a dark rim.
-void Cross(Bitmap& screen, int32_t x, int32_t y, int32_t size, uint16_t colour) {
+void Cross(Bitmap& screen, int32_t x, int32_t y, int32_t size, const HudColours& colours) {
     const int32_t half = size / 2, arm = std::max(size / 6, 1);
-    Box(screen, x - half - 1, y - arm - 1, x + half + 1, y + arm + 1, HudColours{}.dark);
-    Box(screen, x - arm - 1, y - half - 1, x + arm + 1, y + half + 1, HudColours{}.dark);
-    Box(screen, x - half, y - arm, x + half, y + arm, colour);
-    Box(screen, x - arm, y - half, x + arm, y + half, colour);
+    FillRectWith(screen, x - half - 1, y - arm - 1, x + half + 1, y + arm + 1, colours.dark);
+    FillRectWith(screen, x - arm - 1, y - half - 1, x + arm + 1, y + half + 1, colours.dark);
+    FillRectWith(screen, x - half, y - arm, x + half, y + arm, colours.health);
+    FillRectWith(screen, x - arm, y - half, x + arm, y + half, colours.health);
 }
 
 // A round (ammunition): a tall bar with a darker tip, with a dark rim.
-void Round(Bitmap& screen, int32_t x, int32_t y, int32_t size, uint16_t colour) {
+void Round(Bitmap& screen, int32_t x, int32_t y, int32_t size, const HudColours& colours) {
     const int32_t half = size / 2, width = std::max(size / 5, 1);
-    Box(screen, x - width - 1, y - half - 1, x + width + 1, y + half + 1, HudColours{}.dark);
-    Box(screen, x - width, y - half, x + width, y + half, colour);
-    Box(screen, x - width, y - half, x + width, y - half + size / 4, HudColours{}.roundTip);
+    FillRectWith(screen, x - width - 1, y - half - 1, x + width + 1, y + half + 1, colours.dark);
+    FillRectWith(screen, x - width, y - half, x + width, y + half, colours.round);
+    FillRectWith(screen, x - width, y - half, x + width, y - half + size / 4, colours.roundTip);
 }
 
 // A key: a square bow and a bar, in its colour.
-void Key(Bitmap& screen, int32_t x, int32_t y, int32_t size, uint16_t colour) {
+void Key(Bitmap& screen, int32_t x, int32_t y, int32_t size, uint16_t colour, uint16_t rim) {
     const int32_t bow = std::max(size / 3, 2);
-    Box(screen, x - 1, y - bow - 1, x + size + 1, y + bow + 1, HudColours{}.dark);
-    Box(screen, x, y - bow, x + 2 * bow, y + bow, colour);
-    Box(screen, x + 2 * bow, y - 1, x + size, y + 1, colour);
-    Box(screen, x + size - 1, y, x + size, y + bow, colour);
+    FillRectWith(screen, x - 1, y - bow - 1, x + size + 1, y + bow + 1, rim);
+    FillRectWith(screen, x, y - bow, x + 2 * bow, y + bow, colour);
+    FillRectWith(screen, x + 2 * bow, y - 1, x + size, y + 1, colour);
+    FillRectWith(screen, x + size - 1, y, x + size, y + bow, colour);
 }
 
 }  // namespace
@@ -55,7 +50,7 @@ HudColours::HudColours()
       round(rgb16(0xE0C040)),
       roundTip(rgb16(0xA06020)),
       pip(rgb16(0x60E060)),
-      keys{rgb16(0xFFE000), rgb16(0x3C78FF), rgb16(0x30D040)} {}
+      keys{KeyColour(0), KeyColour(1), KeyColour(2)} {}
 
 void Silhouette(const Sprite& from, Sprite& to, uint16_t colour) {
     const int32_t count = std::min(from.width * from.height, to.width * to.height);
@@ -85,18 +80,18 @@ void PaintHudMarks(Bitmap& screen, const HudFacts& facts, const HudPlace& place,
     const int32_t middle = place.y + place.lineHeight / 2;
     const int32_t cw = place.cellWidth;
     const HudColours colours;
-    Cross(screen, cw / 2 + 1, middle, std::min(size, cw), colours.health);
-    if (facts.ammunition) Round(screen, screen.width - 3 * cw - cw / 2, middle, size, colours.round);
+    Cross(screen, cw / 2 + 1, middle, std::min(size, cw), colours);
+    if (facts.ammunition) Round(screen, screen.width - 3 * cw - cw / 2, middle, size, colours);
     // The lives as pips right of the health figure, the keys at the middle.
     const int32_t pip = std::max(size / 3, 2);
     for (int32_t life = 0; life < std::min<int32_t>(facts.lives, 9); ++life) {
         const int32_t x = 4 * cw + life * (pip + 2);
-        Box(screen, x - 1, middle - pip / 2 - 1, x + pip, middle + pip - pip / 2, colours.dark);
-        Box(screen, x, middle - pip / 2, x + pip - 1, middle + pip - 1 - pip / 2, colours.pip);
+        FillRectWith(screen, x - 1, middle - pip / 2 - 1, x + pip, middle + pip - pip / 2, colours.dark);
+        FillRectWith(screen, x, middle - pip / 2, x + pip - 1, middle + pip - 1 - pip / 2, colours.pip);
     }
     int32_t x = screen.width / 2 - 3 * (size + 4) / 2;
-    for (int32_t key = 0; key < 3; ++key, x += size + 4)
-        if (facts.keys & (1 << key)) Key(screen, x, middle, size, colours.keys[key]);
+    for (int32_t key = 0; key < KeyKinds; ++key, x += size + 4)
+        if (facts.keys & (1 << key)) Key(screen, x, middle, size, colours.keys[key], colours.dark);
     if (facts.title && title != nullptr)
         screen.drawSpriteScaled((screen.width - title->width) / 2, screen.height / 6, title, title->width, title->height);
 }

@@ -5,19 +5,22 @@
 #include <numbers>
 
 #include "graphics/Bitmap.h"
+#include "graphics/ColourFill.h"
+#include "graphics/KeyColours.h"
 #include "graphics/PixelFormat.h"
 #include "objects/Door.h"
 #include "objects/Item.h"
 #include "objects/Player.h"
 #include "render/MapPen.h"
+#include "render/VisibleCells.h"
 
 namespace {
 
 constexpr int16_t SecretDoorKey = 8;  // a secret door passes for a wall
 
+// The thing of a cell; none off the map.
 const GameObject* ThingIn(const World& world, int32_t column, int32_t row) {
-    if (column < 0 || column >= world.width || row < 0 || row >= world.length) return nullptr;
-    return world.objectIn(world.ThingMap, column + row * world.width);
+    return InMap(world, MapCell{column, row}) ? world.objectIn(world.ThingMap, column + row * world.width) : nullptr;
 }
 
 bool IsWall(const GameObject* thing) {
@@ -70,16 +73,14 @@ private:
     }
 
     bool open(int32_t column, int32_t row) const {
-        return column >= 0 && column < world_.width && row >= 0 && row < world_.length &&
-               !IsWall(ThingIn(world_, column, row));
+        return InMap(world_, MapCell{column, row}) && !IsWall(ThingIn(world_, column, row));
     }
 
     // A door across its cell, between the walls it stands in.
     void door(int32_t column, int32_t row, const Door& door) const {
-        const uint16_t colour = door.keyMask == 1   ? colours_.keyDoor[0]
-                                : door.keyMask == 2 ? colours_.keyDoor[1]
-                                : door.keyMask == 4 ? colours_.keyDoor[2]
-                                                    : colours_.door;
+        uint16_t colour = colours_.door;
+        for (int32_t key = 0; key < KeyKinds; ++key)
+            if (door.keyMask == 1 << key) colour = colours_.keyDoor[key];
         const double x0 = column * side_, z0 = row * side_, middle = side_ / 2.0;
         const bool acrossX = IsWall(ThingIn(world_, column - 1, row)) || IsWall(ThingIn(world_, column + 1, row));
         if (acrossX)
@@ -118,7 +119,7 @@ MapColours::MapColours()
       wall(rgb16(0xD8D8D8)),
       unseenWall(rgb16(0x686868)),  // known from the whole map only
       door(rgb16(0xC08040)),
-      keyDoor{rgb16(0xFFE000), rgb16(0x3C78FF), rgb16(0x30D040)},  // yellow, blue, green
+      keyDoor{KeyColour(0), KeyColour(1), KeyColour(2)},
       exit(rgb16(0xFF3030)),
       player(rgb16(0x60FF60)),
       monster(rgb16(0xFF5050)),
@@ -127,10 +128,7 @@ MapColours::MapColours()
 void DrawAutomap(Bitmap& target, const ViewWindow& window, const World& world, const MapLook& look) {
     const int32_t clip[4] = {target.clipX0, target.clipY0, target.clipX1, target.clipY1};
     target.setClip(window.left, window.top, window.right, window.bottom);
-    const uint16_t foreground = target.foregroundColour;
-    target.foregroundColour = MapColours{}.ground;
-    target.fillRect(window.left, window.top, window.right, window.bottom);
-    target.foregroundColour = foreground;
+    FillRectWith(target, window.left, window.top, window.right, window.bottom, MapColours{}.ground);
     const MapPen pen(target, window, world.cellSide, look);
     MapPainter painter(pen, world);
     for (int32_t row = 0; row < world.length; ++row)

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "graphics/Bitmap.h"
+#include "graphics/ColourFill.h"
 
 namespace {
 
@@ -65,8 +65,5 @@ void MapPen::dot(double x, double z, double share, uint16_t colour) const {
     const double left = std::max(p.x - half, double(window_.left)), right = std::min(p.x + half, double(window_.right));
     const double top = std::max(p.y - half, double(window_.top)), bottom = std::min(p.y + half, double(window_.bottom));
     if (left > right || top > bottom) return;
-    const uint16_t kept = target_.foregroundColour;
-    target_.foregroundColour = colour;
-    target_.fillRect(Round(left), Round(top), Round(right), Round(bottom));
-    target_.foregroundColour = kept;
+    FillRectWith(target_, Round(left), Round(top), Round(right), Round(bottom), colour);
 }

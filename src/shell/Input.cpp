@@ -41,6 +41,14 @@ bool Held(platform::Platform& keys, const KeyBindings& bindings, Bound command) 
     return false;
 }
 
+// Whether a key of the command went down since it was last asked; every
+// key's note is taken.
+bool WentDown(platform::Platform& keys, const KeyBindings& bindings, Bound command) {
+    bool any = false;
+    for (const int key : bindings[command]) any = keys.keyWentDown(key) || any;
+    return any;
+}
+
 bool Queued(platform::Platform& keys, const KeyBindings& bindings, Bound command) {
     for (const int key : bindings[command])
         if (keys.keyQueued(key)) return true;
@@ -233,11 +241,7 @@ void FlushInput() {
 
 int32_t ReadMapZoom() {
     auto& keys = platform::Get();
-    const auto pressed = [&](Bound command) {
-        bool any = false;
-        for (const int key : input.bindings[command]) any = keys.keyWentDown(key) || any;  // every key's note is taken
-        return any;
-    };
-    const bool nearer = pressed(Bound::MapZoomIn), farther = pressed(Bound::MapZoomOut);
+    const bool nearer = WentDown(keys, input.bindings, Bound::MapZoomIn);
+    const bool farther = WentDown(keys, input.bindings, Bound::MapZoomOut);
     return (nearer ? 1 : 0) - (farther ? 1 : 0);
 }
