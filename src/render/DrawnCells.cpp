@@ -161,11 +161,13 @@ struct CrossedCells {
 
 class EdgeRays {
 public:
-    EdgeRays(VisibleCells& found, const World& world, const ViewState& view)
+    // `crossed` is the list's room, kept from view to view.
+    EdgeRays(VisibleCells& found, const World& world, const ViewState& view, std::vector<int32_t>& crossed)
         : found_(found), world_(world), view_(view),
-          sin_(view.sinHeading / TrigUnit), cos_(view.cosHeading / TrigUnit) {
+          sin_(view.sinHeading / TrigUnit), cos_(view.cosHeading / TrigUnit), crossed_(crossed) {
         const int32_t cameraCell = world.cellAt(view.cameraX, view.cameraZ);
         start_ = MapCell{cameraCell % world.width, cameraCell / world.width};
+        crossed_.clear();
         crossed_.reserve(ExpectedCrossings);
     }
 
@@ -246,7 +248,7 @@ private:
     const ViewState& view_;
     double sin_, cos_;
     MapCell start_{};
-    std::vector<int32_t> crossed_;
+    std::vector<int32_t>& crossed_;
 };
 
 // Edge rays are cast this many columns apart first, and the gaps split
@@ -257,7 +259,8 @@ constexpr int32_t FirstSpacing = 64;
 
 void AddDrawnCells(VisibleCells& found, const World& world, const ViewState& view) {
     if (view.projection <= 0 || world.cellSide <= 0) return;
-    EdgeRays rays(found, world, view);
+    thread_local std::vector<int32_t> crossed;
+    EdgeRays rays(found, world, view, crossed);
     const int32_t last = view.window.right + 1;
     int32_t left = view.window.left;
     CrossedCells leftCells = rays.cast(left);
