@@ -24,14 +24,14 @@ void WaitWithinTick() {
         return;
     }
     const uint32_t now = machine.tickCountMs();
-    const uint32_t tickStart = game.lastTick * TickMs;
+    const uint32_t intoTick = TickTimeMs() - game.lastTick * TickMs;
     if (game.frameClock.due(now)) {
-        DrawInBetweenFrame(FractionOf(now - tickStart, TickMs));
+        DrawInBetweenFrame(FractionOf(intoTick, TickMs));
         if (shell.application != nullptr) Present(*shell.application);
         game.frameClock.drawn(now);
         return;
     }
-    const uint32_t untilTick = tickStart + TickMs - now;
+    const uint32_t untilTick = TickMs - intoTick;
     machine.sleepMs(std::max(1u, std::min(untilTick, game.frameClock.untilDue(now))));
 }
 

@@ -8,8 +8,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/MapView.h"
+#include "game/SlotFile.h"
 #include "game/StatusDisplay.h"
 #include "objects/Placement.h"
 #include "shell/FrameClock.h"
@@ -30,6 +32,7 @@ enum FrameResult : int32_t {
     FrameToTitle = 2,
     FrameToMenu = 10,
     FrameLevelOver = 11,
+    FrameLoadSlot = 12,  // the saved game in `GameFlowState::slotToLoad` is to be loaded
 };
 
 // Game states 1..4 count the first frames of a level (or of a new life),
@@ -50,6 +53,7 @@ struct GameFlowState {
     int32_t levelNumber = 0;
     int32_t subLevelNumber = 0;
     int32_t demoMode = DemoNone;
+    std::string levelFile;      // the played level's file, as the level start took it
     std::unique_ptr<DemoCommands> demo;
     std::unique_ptr<World> world;
     std::unique_ptr<TStatusDisplay> statusDisplay;
@@ -73,6 +77,10 @@ struct GameFlowState {
     uint32_t totalSteps = 0;    // logic steps played in this run
     BetweenSteps between;
     FrameClock frameClock;      // when the next frame between steps is due
+    // A saved game read for loading, and the level in play kept to go back
+    // to should it not fit its level.
+    std::shared_ptr<SlotContents> slotToLoad;
+    std::shared_ptr<SlotContents> slotLeft;
 
     GameFlowState();
     ~GameFlowState();

@@ -12,6 +12,7 @@
 #include "game/GameFlow.h"
 #include "game/GameScene.h"
 #include "game/InBetweenFrame.h"
+#include "game/QuickSave.h"
 #include "game/StatusDisplay.h"
 #include "game/StepRecording.h"
 #include "graphics/PixelFormat.h"
@@ -288,6 +289,8 @@ int32_t AfterStep(uint32_t& word, MouseAmounts mouse) {
 int32_t GameFrame() {
     SteerByMouse(game.gameState == GameStatePlay && status.promptState == PromptNone && !game.levelFinished &&
                  game.demoMode != DemoPlayback);
+    // A prompt waiting is saved with the level.
+    if (const int32_t quick = FollowQuickKeys(); quick >= 0) return quick;
     int32_t answer = 0;
     if (status.promptState != PromptNone) {
         answer = PollPrompt();

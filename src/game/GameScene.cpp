@@ -5,18 +5,42 @@
 #include "game/LevelNames.h"
 #include "game/MenuScene.h"
 #include "game/SaveGame.h"
+#include "game/QuickSave.h"
+#include "game/SavedGames.h"
+#include "game/StatusDisplay.h"
 #include "objects/ObjectsState.h"
 #include "shell/Display.h"
 #include "shell/Input.h"
 #include "shell/ShellState.h"
 #include "startup/Config.h"
 
-TGameScene::TGameScene(TApplication& application, const std::string& levelFile, int32_t demoMode, int32_t loadFlag)
+namespace {
+
+// After a saved game that did not fit its level: the level left, as it
+// was; false when there is none.
+bool GoBackTo(const SlotContents* left) {
+    if (left == nullptr) return false;
+    FinishLevel();
+    game.levelNumber = left->level;
+    game.subLevelNumber = left->subLevel;
+    BeginLevel(SlotLevelPath(*left), DemoNone, 0);
+    if (!ContinueSlot(*left)) return false;
+    if (game.statusDisplay != nullptr) game.statusDisplay->setMessage("Not loaded: the saved game does not fit");
+    return true;
+}
+
+}  // namespace
+
+TGameScene::TGameScene(TApplication& application, const std::string& levelFile, int32_t demoMode, int32_t loadFlag,
+                       const SlotContents* slot, const SlotContents* left)
     : TScene(application) {
     BeginLevel(levelFile, demoMode, loadFlag);
     DisplayPalette(shell.brightness, shell.basePalette);
     FlushInput();
-    if (game.levelNumber > 1 && demoMode == DemoNone) LoadGame();
+    if (slot != nullptr)
+        refused_ = !ContinueSlot(*slot) && !GoBackTo(left);
+    else if (game.levelNumber > 1 && demoMode == DemoNone)
+        LoadGame();
     if (game.levelNumber == config.maxLevel) game.lastLevel = 1;
     openCd();
     playMusic(game.levelNumber);
@@ -29,7 +53,12 @@ TGameScene::~TGameScene() noexcept(false) {
 }
 
 int TGameScene::frame() {
+    if (refused_) {
+        new TMenuScene(application, MenuActive);
+        return 0;
+    }
     switch (GameFrame()) {
+        case FrameLoadSlot: StartSlotToLoad(application); return 0;
         case FrameLevelOver:
             // A demo's level number is the demo's: its summary answered
             // leads to the menu, never on to a level or over the save.

@@ -7,13 +7,22 @@
 
 #include "shell/Scene.h"
 
+struct SlotContents;
+
 class TGameScene : public TScene {
 public:
-    TGameScene(TApplication& application, const std::string& levelFile, int32_t demoMode, int32_t loadFlag);
+    // With a saved game the level goes on from its state. One that does
+    // not fit its level leads back to the level left (`left`, saved just
+    // before), or without one to the menu.
+    TGameScene(TApplication& application, const std::string& levelFile, int32_t demoMode, int32_t loadFlag,
+               const SlotContents* slot = nullptr, const SlotContents* left = nullptr);
     // Finishes the level; a failure here (a recording that cannot be
     // stored) reaches the entry point.
     ~TGameScene() noexcept(false) override;
     int frame() override;
+
+private:
+    bool refused_ = false;  // the saved game did not fit its level
 };
 
 // Lets the finished level's clean-up run before the next level is built.

@@ -85,6 +85,7 @@ void BeginLevel(const std::string& levelFile, int32_t demoMode, int32_t /*loadFl
     ClearLevelFlags();
     FlushInput();
     game.demoMode = demoMode;
+    game.levelFile = levelFile;
     SetStoredViewSize(config.viewSize);
     objects.exitReached = 0;
     game.demo.reset();

@@ -7,6 +7,7 @@
 #include "game/GameScene.h"
 #include "game/LevelNames.h"
 #include "game/Menu.h"
+#include "game/QuickSave.h"
 #include "game/SaveGame.h"
 #include "graphics/Bitmap.h"
 #include "graphics/GraphicsState.h"
@@ -61,6 +62,7 @@ int TMenuScene::frame() {
 }
 
 void TMenuScene::titleFrame() {
+    if (QuickLoadFromMenu(application)) return;
     const bool anyKey = AnyKeyPressed();
     const uint32_t word = ReadMenuCommands();  // taken in any case: Enter is not left for the menu
     if (anyKey || word != 0) {
@@ -74,6 +76,7 @@ void TMenuScene::titleFrame() {
 }
 
 void TMenuScene::menuFrame() {
+    if (QuickLoadFromMenu(application)) return;
     switch (MenuChoice()) {
         case ItemNewGame:
             if (menu.running) {

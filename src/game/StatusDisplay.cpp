@@ -180,6 +180,11 @@ void TStatusDisplay::paintHud(int32_t cellWidth, int32_t y) const {
 // A new message (or the frame rate) is printed into the message sprite and
 // shows for the next 96 drawn frames.
 void TStatusDisplay::prepareMessage() {
+    redrawMessage();
+    messageTimer = MessageFrames;
+}
+
+void TStatusDisplay::redrawMessage() {
     const int32_t lh = screenBitmap->lineHeight;
     if (redrawFlags & RedrawFrameRate) {
         sizeMessage(6 * screenBitmap->glyphCellWidth, lh + 2);
@@ -189,7 +194,6 @@ void TStatusDisplay::prepareMessage() {
         sizeMessage(size.width, size.height);
         printToSprite(messageSprite, 0, 0, "%s", messageText);
     }
-    messageTimer = MessageFrames;
 }
 
 void TStatusDisplay::countMessageFrame() {

@@ -58,6 +58,9 @@ public:
     // The message sprite shows width x height of its pixels, kept within
     // the screen's width and ten line heights (its allocation).
     void sizeMessage(int32_t width, int32_t height);
+    // The message's picture shows its text (or the frame rate) again,
+    // however long it has shown.
+    void redrawMessage();
 
     uint16_t redrawFlags = 0x6DE;
     int16_t health = 100;

@@ -63,6 +63,17 @@ void DropItself(ActionList& owner) { owner.dropCurrent(); }
 
 }  // namespace
 
+ActionCallback CancelledAction() { return DropItself; }
+
+void ActionList::replaceEntries(const TimedAction* entries, int32_t count) {
+    count = count < 0 ? 0 : count > capacity_ - 1 ? capacity_ - 1 : count;
+    if (count_ == 0 && count > 0) linkIntoRing();
+    if (count_ > 0 && count == 0) unlinkFromRing();
+    scheduler.entries += count - count_;
+    for (int32_t j = 0; j < count; ++j) entries_[j] = entries[j];
+    count_ = count;
+}
+
 void ActionList::cancel(ActionCallback callback) {
     for (int32_t j = 0; j < count_; ++j)
         if (entries_[j].callback == callback) entries_[j] = TimedAction{0, 0, DropItself};

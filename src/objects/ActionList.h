@@ -37,6 +37,12 @@ public:
     // visit (so a list being walked by the step keeps its shape).
     void cancel(ActionCallback callback);
 
+    // The list's entries become `entries` (at most capacity - 1 of them):
+    // a restored level's schedule. A list that gains its first entry is
+    // linked into the ring after the cursor and becomes the cursor; one
+    // left empty leaves the ring.
+    void replaceEntries(const TimedAction* entries, int32_t count);
+
     int32_t count() const { return count_; }
     int32_t capacity() const { return capacity_; }
     const TimedAction& entry(int32_t index) const { return entries_[index]; }
@@ -62,6 +68,9 @@ template <typename Owner, void (Owner::*Method)()>
 void ActionOf(ActionList& owner) {
     (static_cast<Owner&>(owner).*Method)();
 }
+
+// The callback that cancel leaves behind: it only drops its entry.
+ActionCallback CancelledAction();
 
 // From inside a callback: the period of the first entry of the list being
 // visited (the running entry) becomes the converted duration.

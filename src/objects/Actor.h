@@ -12,6 +12,7 @@ constexpr int32_t ActorRadius = 238;
 class Actor : public GameObject {
 public:
     explicit Actor(ObjectRecord& record);
+    void persist(StateArchive& archive) override;
 
     // Speed, heading and turn speed.
     void readParameters(LevelLine& line) override;

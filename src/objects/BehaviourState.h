@@ -12,10 +12,13 @@
 #include "resources/Sprite.h"
 
 class Monster;
+class StateArchive;
 
 class BehaviourState : public ActionList {
 public:
     explicit BehaviourState(Monster& owner);
+    // Writes or reads back what play changes of the state.
+    virtual void persist(StateArchive& archive);
 
     virtual void act() = 0;
     virtual void enter() {}
@@ -56,6 +59,7 @@ public:
     int32_t latch = 0;       // each state's one-shot flag
 
 private:
+    friend struct SavedActions;
     bool startShown_ = false;  // the first frame of startAnimation still shows
     void advanceFrame();
 };

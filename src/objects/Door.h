@@ -8,10 +8,12 @@
 enum DoorState : uint8_t { DoorOpen = 1, DoorClosed = 2, DoorShotOpen = 3 };
 constexpr int16_t DoorClosesItself = 1;
 constexpr int16_t DoorShotOnly = 10;
+constexpr int16_t DoorSpan = 12;  // opening steps from the first use on
 
 class Door : public GameObject {
 public:
     explicit Door(ObjectRecord& record);
+    void persist(StateArchive& archive) override;
 
     // Key mask, door type, auto-close delay in milliseconds.
     void readParameters(LevelLine& line) override;
@@ -36,10 +38,13 @@ public:
     Sprite pictureCopy;  // a private header over the record picture's pixels
 
 private:
+    friend struct SavedActions;
     // The level's flags without `cleared`, opaque unless see-through.
     void shut(uint16_t cleared);
     // A shot-only door opens when first shot.
     void takeShot(CommandWord& commands);
+    // The picture of a door shot open.
+    void showShotOpen();
     // Opens unless locked to `user`; the player is told which key it needs.
     void use(const GameObject* user);
     void showKeyMessage();

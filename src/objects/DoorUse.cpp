@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int16_t AllKeys = -1;        // every key bit
-constexpr int16_t DoorSpan = 12;       // opening steps from the first use on
 constexpr int16_t ShotOpenPhase = 20;  // drawn fully open
 constexpr int32_t EveryStep = 41;
 
@@ -50,9 +49,11 @@ void Door::takeShot(CommandWord& commands) {
     if (!(flags & FlagSeeThrough) || shotOpens) commands &= ~CommandHit;
     if (!shotOpens) return;
     doorState = DoorShotOpen;
-    setEffect(picture, 0, ShotOpenPhase, ShotOpenPhase);
+    showShotOpen();
     flags |= FlagPassable;
 }
+
+void Door::showShotOpen() { setEffect(picture, 0, ShotOpenPhase, ShotOpenPhase); }
 
 void Door::use(const GameObject* user) {
     span = DoorSpan;

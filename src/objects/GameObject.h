@@ -14,6 +14,7 @@
 #include "resources/Sprite.h"
 
 class LevelLine;
+class StateArchive;
 
 using CommandWord = uint32_t;
 
@@ -70,6 +71,9 @@ public:
     virtual Sprite* facePicture(int16_t variant);
     virtual void drawOverlay() {}
     virtual void interact(CommandWord& commands, GameObject* source);
+    // Writes or reads back what play changes of the object (the table and
+    // the schedule are saved beside it).
+    virtual void persist(StateArchive& archive);
 
     int16_t kind;
     char code;
@@ -99,6 +103,7 @@ protected:
     Sprite* withDrawingFlags(Sprite* sprite) const;
 
 private:
+    friend struct SavedActions;
     void advanceFrame();
 };
 

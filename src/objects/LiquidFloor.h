@@ -9,6 +9,7 @@ constexpr int16_t LiquidFlowSteps = 30;
 class LiquidFloor : public FloorCell {
 public:
     explicit LiquidFloor(ObjectRecord& record);
+    void persist(StateArchive& archive) override;
 
     // The floor cell's parameters, effect code and amount; then the flow
     // starts unless the liquid ends the level.
@@ -20,6 +21,7 @@ public:
     int16_t effectAmount = 0;
 
 private:
+    friend struct SavedActions;
     // Every step: the surface and the B step texture move one phase on.
     void flow();
 };

@@ -15,6 +15,7 @@ struct World;
 class Monster : public Actor {
 public:
     explicit Monster(ObjectRecord& record);
+    void persist(StateArchive& archive) override;
 
     // The monster's own list (speed, heading, turn speed, sequences,
     // sounds, hit points, awareness, projectile, bursts, wander, drop,
@@ -97,6 +98,7 @@ public:
     int32_t inactive = 1;
 
 private:
+    friend struct SavedActions;
     const uint16_t startFlags;  // the record's flags; a body is passable only until a spawn
     void setUpStates();
     // Before a spawn: no step, no dying, no mark on the map, no body.

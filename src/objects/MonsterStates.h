@@ -19,6 +19,7 @@ public:
     using BehaviourState::BehaviourState;
     void act() override;
     void enter() override;
+    void persist(StateArchive& archive) override;
 
     int32_t patrol = 0;
     int32_t patrolTurned = 0;

@@ -55,6 +55,7 @@ public:
     // the global player.
     explicit Player(ObjectRecord& record);
     ~Player() override;
+    void persist(StateArchive& archive) override;
 
     // Speed, heading, turn speed, stats 0..10, two sound names, stats
     // 12..14; then shows the health and slot 0's ammunition.
@@ -97,6 +98,7 @@ public:
     int32_t savedElevation = 0;
 
 private:
+    friend struct SavedActions;
     void stepAction();
     void switchWatcher();
     Weapon* weaponInHand() const { return weapons[currentSlot]; }

@@ -51,6 +51,7 @@ std::unique_ptr<Projectile> Projectile::clone(const Projectile& templateShot, ch
     shot->creatureHitFlic = templateShot.creatureHitFlic;
     shot->wallHitFlic = templateShot.wallHitFlic;
     shot->friendlyFire = templateShot.friendlyFire;
+    shot->templateCode = templateShot.code;
     shot->frameIndex = -1;
     shot->takeFlightFrame();
     return shot;

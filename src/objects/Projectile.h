@@ -13,6 +13,7 @@ constexpr int32_t FlightPeriod = 41;
 class Projectile : public GameObject {
 public:
     using GameObject::GameObject;
+    void persist(StateArchive& archive) override;
 
     // Speed, a reserved number, creature-hit sequence, damage (negative:
     // it also hurts its shooter's kind), wall-hit sequence.
@@ -32,8 +33,12 @@ public:
     Flic* wallHitFlic = nullptr;
     Flic* hitFlic = nullptr;
     int32_t friendlyFire = 0;
+    // A shot's kind: the code of the template it was cloned from (0 for a
+    // template).
+    char templateCode = 0;
 
 private:
+    friend struct SavedActions;
     // What became of a shot after one sub-step of its flight.
     enum class Flight { On, Hit, Gone };
 

@@ -9,6 +9,7 @@ constexpr int32_t SpawnListLimit = 254;
 class TriggerFloor : public FloorCell {
 public:
     using FloorCell::FloorCell;
+    void persist(StateArchive& archive) override;
 
     // The floor cell's parameters, the target's character, the signal and
     // the characters of the monsters to spawn (spaces removed).

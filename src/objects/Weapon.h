@@ -12,6 +12,7 @@ class Weapon : public Item {
 public:
     using Item::Item;
     ~Weapon() override;
+    void persist(StateArchive& archive) override;
 
     // Slot (0..9), fire frame, then the item's parameters.
     void readParameters(LevelLine& line) override;
@@ -33,6 +34,7 @@ public:
     int16_t drawOffsetY = 0;
 
 private:
+    friend struct SavedActions;
     void animate();
 };
 

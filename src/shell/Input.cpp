@@ -239,6 +239,8 @@ void FlushInput() {
     watch.stop();
 }
 
+bool CommandWentDown(Bound command) { return WentDown(platform::Get(), input.bindings, command); }
+
 int32_t ReadMapZoom() {
     auto& keys = platform::Get();
     const bool nearer = WentDown(keys, input.bindings, Bound::MapZoomIn);

@@ -69,6 +69,8 @@ bool KeyReleased(int key);
 // The map zoom keys pressed since the last look: 1 nearer, -1 farther,
 // 0 for neither or both.
 int32_t ReadMapZoom();
+// Whether a key of the command went down since it was last asked.
+bool CommandWentDown(Bound command);
 // Clears the queued key state and waits, at most three seconds, until
 // every key is up (the map key aside), keeping the window responsive.
 void FlushInput();

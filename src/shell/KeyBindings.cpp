@@ -11,7 +11,7 @@ namespace {
 constexpr const char* Names[BoundCount] = {
     "Forward", "Back",   "TurnLeft", "TurnRight", "StepLeft", "StepRight", "Strafe", "Run",       "Fire",
     "Use",     "LookUp", "LookDown", "LookAhead", "Map",      "Pause",     "Exit",   "FullScreen",
-    "MapZoomIn", "MapZoomOut",
+    "MapZoomIn", "MapZoomOut", "QuickSave", "QuickLoad",
 };
 
 constexpr size_t LongestLine = 256;
@@ -51,6 +51,8 @@ KeyBindings DefaultBindings() {
     b[Bound::FullScreen] = {vk::F10};
     b[Bound::MapZoomIn] = {'Z'};
     b[Bound::MapZoomOut] = {'X'};
+    b[Bound::QuickSave] = {vk::F6};
+    b[Bound::QuickLoad] = {vk::F9};
     return b;
 }
 

@@ -21,6 +21,9 @@ struct ShellState {
     // Set once a failure has been reported: what is cleaned up after it
     // writes nothing more (no view size, no half recording).
     bool failureReported = false;
+    // Where the tick clock counts from: a loaded game moves it so that its
+    // steps fall as the saved game's would have.
+    uint32_t tickOriginMs = 0;
 
     void reset() { *this = ShellState{}; }
 };

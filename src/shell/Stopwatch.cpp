@@ -1,5 +1,7 @@
 #include "shell/Stopwatch.h"
 
+#include "shell/ShellState.h"
+
 #include "platform/Platform.h"
 
 void TStopwatch::reset() {
@@ -31,4 +33,11 @@ void TStopwatch::restart() {
     start();
 }
 
-uint32_t TickClock() { return platform::Get().tickCountMs() / TickMs; }
+uint32_t TickTimeMs() { return platform::Get().tickCountMs() - shell.tickOriginMs; }
+
+uint32_t TickClock() { return TickTimeMs() / TickMs; }
+
+void SetTimeIntoTick(uint32_t intoTick) {
+    const uint32_t now = platform::Get().tickCountMs();
+    shell.tickOriginMs = static_cast<uint32_t>((now - intoTick % TickMs) % TickMs);
+}

@@ -19,3 +19,8 @@ struct TStopwatch {
 // The logic's tick, and the system tick count in those ticks.
 constexpr uint32_t TickMs = 55;
 uint32_t TickClock();
+// The milliseconds the tick clock counts.
+uint32_t TickTimeMs();
+// The tick clock moves so that the current tick has run `intoTick`
+// milliseconds (modulo a tick).
+void SetTimeIntoTick(uint32_t intoTick);

@@ -6,12 +6,14 @@
 #include "game/GameFlow.h"
 #include "game/GameScene.h"
 #include "game/LevelNames.h"
+#include "game/SavedGames.h"
 #include "game/StatusDisplay.h"
 #include "main/headless/HeadlessGame.h"
 #include "main/headless/PlayTrace.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/Application.h"
 #include "shell/ShellState.h"
+#include "startup/Messages.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ public:
         // Frames between steps pace themselves on the virtual clock.
         if (!options_.drawEveryStep && options_.fps == 0) machine.advance(SkippingMs);
         if (game.world != nullptr) {
-            result_.steps = game.levelSteps;
+            keepStep();
             result_.hash = GameStateHash();
             result_.frames = machine.flips - flipsAtStart_;
         }
@@ -53,11 +55,30 @@ public:
     }
 
 private:
+    // The step's trace line, and the saved game when its step has come.
+    void keepStep() {
+        if (game.levelSteps == result_.steps && !result_.trace.empty()) return;
+        result_.steps = game.levelSteps;
+        if (options_.trace) result_.trace.push_back(TraceLine() + (options_.watch ? options_.watch() : ""));
+        std::string why;
+        if (!options_.slot.empty() && game.levelSteps == options_.saveAt &&
+            !SaveSlotFile(SlotFilePath(options_.slot), why))
+            ThrowText("The game could not be saved: %s", why.c_str());
+    }
+
     void start(platform::HeadlessPlatform& machine) {
         started_ = true;
         demoNumber.number = options_.demo;
         game.levelNumber = options_.demo;
-        new TGameScene(*shell.application, DemoLevelFileName(), DemoPlayback, 0);
+        if (!options_.load.empty()) {
+            SlotContents slot;
+            std::string why;
+            if (!ReadSlotFile(SlotFilePath(options_.load), slot, why)) ThrowText("Not loaded: %s", why.c_str());
+            game.levelNumber = slot.level;
+            new TGameScene(*shell.application, SlotLevelPath(slot), DemoPlayback, 0, &slot);
+        } else {
+            new TGameScene(*shell.application, DemoLevelFileName(), DemoPlayback, 0);
+        }
         flipsAtStart_ = machine.flips;
         startTime_ = Clock::now();
     }

@@ -4,8 +4,10 @@
 // until the next word is the end command (or the level ends otherwise).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class HeadlessPlatform;
@@ -19,6 +21,14 @@ struct DemoRunOptions {
     // Every logic step drawn (a timing run), or the clock run ahead so that
     // two steps of three go undrawn.
     bool drawEveryStep = false;
+    // A saved game named `slot` (SAVE/ZT-SLOT.ZTS) written once `saveAt`
+    // steps are played; or the replay goes on from the saved game `load`.
+    uint32_t saveAt = 0;
+    std::string slot;
+    std::string load;
+    bool trace = false;  // the trace line of every step is kept
+    // Asked at every kept trace line; its text is added to the line.
+    std::function<std::string()> watch;
 };
 
 struct DemoRunResult {
@@ -28,6 +38,7 @@ struct DemoRunResult {
     uint64_t hash = 0;       // the state hash of `zt-headless play`
     int frames = 0;          // frames drawn
     double seconds = 0;      // wall-clock time of the demo
+    std::vector<std::string> trace;
 };
 
 DemoRunResult RunDemo(platform::HeadlessPlatform& machine, const DemoRunOptions& options);

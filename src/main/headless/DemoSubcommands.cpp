@@ -20,10 +20,19 @@ bool ToInt(const std::string& text, int32_t& value) {
     return !text.empty() && failure == std::errc{} && next == end;
 }
 
-// [--root ROOT] --demo N [--video V] [--fps N] [--pixel-format 555|565 when
-// allowed];
+// Slot names are plain: letters and digits.
+bool IsSlotName(const std::string& name) {
+    if (name.empty() || name.size() > 32) return false;
+    for (const char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+// [--root ROOT] --demo N [--video V] [--fps N], then for a timing run
+// [--pixel-format 555|565], for a replay [--save-at STEP --slot NAME]
+// [--load NAME] [--trace 0|1];
 // an empty answer means the options are good.
-std::string Parse(const Arguments& arguments, bool pixelFormat, DemoRunOptions& options, bool& rgb555) {
+std::string Parse(const Arguments& arguments, bool timing, DemoRunOptions& options, bool& rgb555) {
     options.demo = 0;
     for (size_t i = 0; i < arguments.size(); i += 2) {
         const std::string& name = arguments[i];
@@ -34,10 +43,15 @@ std::string Parse(const Arguments& arguments, bool pixelFormat, DemoRunOptions& 
         else if (name == "--demo" && ToInt(value, number) && number > 0) options.demo = number;
         else if (name == "--video" && ToInt(value, number)) options.video = number;
         else if (name == "--fps" && ToInt(value, number) && number >= 0) options.fps = number;
-        else if (name == "--pixel-format" && pixelFormat && (value == "555" || value == "565")) rgb555 = value == "555";
+        else if (name == "--save-at" && !timing && ToInt(value, number) && number > 0) options.saveAt = static_cast<uint32_t>(number);
+        else if (name == "--slot" && !timing && IsSlotName(value)) options.slot = value;
+        else if (name == "--load" && !timing && IsSlotName(value)) options.load = value;
+        else if (name == "--trace" && !timing && (value == "0" || value == "1")) options.trace = value == "1";
+        else if (name == "--pixel-format" && timing && (value == "555" || value == "565")) rgb555 = value == "555";
         else return "bad option " + name + " " + value;
     }
     if (options.demo == 0) return "--demo is needed";
+    if (options.slot.empty() != (options.saveAt == 0)) return "--save-at and --slot go together";
     if (options.root.empty()) options.root = platform::RunningProgramFolder();  // an installed one runs the installed game
     return {};
 }
@@ -62,6 +76,7 @@ int RunDemoCommand(const Arguments& arguments, bool timing, const char* usage) {
         const double fps = result.seconds > 0 ? result.frames / result.seconds : 0.0;
         std::printf("frames=%d seconds=%.3f fps=%.1f\n", result.frames, result.seconds, fps);
     } else {
+        for (const std::string& line : result.trace) std::printf("%s\n", line.c_str());
         std::printf("steps=%u hash=%016" PRIx64 "\n", result.steps, result.hash);
     }
     return 0;

@@ -21,7 +21,8 @@ constexpr const char* PlayUsage = "play [--root ROOT] --script FILE [--video N] 
 // game), as for replay and timedemo.
 int PlayCommand(const Arguments& arguments);
 
-constexpr const char* ReplayUsage = "replay [--root ROOT] --demo N [--video V] [--fps N]";
+constexpr const char* ReplayUsage =
+    "replay [--root ROOT] --demo N [--video V] [--fps N] [--save-at STEP --slot NAME] [--load NAME] [--trace 0|1]";
 constexpr const char* TimedemoUsage = "timedemo [--root ROOT] --demo N [--video V] [--fps N] [--pixel-format 555|565]";
 
 // replay: steps=<logic steps> hash=<16 hex digits>

@@ -1,0 +1,74 @@
+#include "game/QuickSave.h"
+
+#include <memory>
+#include <string>
+
+#include "game/GameFlow.h"
+#include "game/GameScene.h"
+#include "game/SavedGames.h"
+#include "game/StatusDisplay.h"
+#include "shell/Input.h"
+#include "startup/Messages.h"
+
+namespace {
+
+constexpr const char* QuickSlot = "QUICK";
+
+void Say(const std::string& text) {
+    if (game.statusDisplay != nullptr) game.statusDisplay->setMessage(text.c_str());
+}
+
+// The latest quicksave, or none with the reason said or logged.
+std::shared_ptr<SlotContents> ReadQuickSlot() {
+    auto slot = std::make_shared<SlotContents>();
+    std::string why;
+    if (ReadSlotFile(SlotFilePath(QuickSlot), *slot, why)) return slot;
+    Say("Not loaded: " + why);
+    LogError("Quickload refused: %s", why.c_str());
+    return nullptr;
+}
+
+// The level in play as a saved game held in memory.
+std::shared_ptr<SlotContents> LevelInPlay() {
+    auto slot = std::make_shared<SlotContents>();
+    std::string why;
+    return SaveSlotState(*slot, why) ? slot : nullptr;
+}
+
+}  // namespace
+
+int32_t FollowQuickKeys() {
+    if (CommandWentDown(Bound::QuickSave)) {
+        std::string why;
+        // Said first: the saved game goes on showing it, as this one does.
+        Say(game.demoMode == DemoPlayback ? "No saving in a replay" : "Game saved");
+        if (game.demoMode != DemoPlayback && !SaveSlotFile(SlotFilePath(QuickSlot), why)) Say("Not saved: " + why);
+        return FrameStay;
+    }
+    if (!CommandWentDown(Bound::QuickLoad)) return -1;
+    if (game.demoMode != DemoNone) {
+        Say("No loading in a replay or recording");
+        return FrameStay;
+    }
+    game.slotToLoad = ReadQuickSlot();
+    if (game.slotToLoad == nullptr) return FrameStay;
+    game.slotLeft = LevelInPlay();
+    return FrameLoadSlot;
+}
+
+bool QuickLoadFromMenu(TApplication& application) {
+    if (!CommandWentDown(Bound::QuickLoad)) return false;
+    game.slotToLoad = ReadQuickSlot();
+    if (game.slotToLoad == nullptr) return false;
+    game.slotLeft = nullptr;
+    StartSlotToLoad(application);
+    return true;
+}
+
+void StartSlotToLoad(TApplication& application) {
+    const std::shared_ptr<SlotContents> slot = std::move(game.slotToLoad);
+    const std::shared_ptr<SlotContents> left = std::move(game.slotLeft);
+    game.levelNumber = slot->level;
+    game.subLevelNumber = slot->subLevel;
+    new TGameScene(application, SlotLevelPath(*slot), DemoNone, 0, slot.get(), left.get());
+}

@@ -1,0 +1,106 @@
+#include "game/SavedGames.h"
+
+#include <ctime>
+
+#include "game/DemoCommands.h"
+#include "game/GameFlow.h"
+#include "game/LevelSnapshot.h"
+#include "objects/StateArchive.h"
+#include "resources/FileStream.h"
+#include "startup/Config.h"
+#include "startup/Messages.h"
+#include "world/LevelReader.h"
+#include "world/World.h"
+
+namespace {
+
+// A level's file is named in a slot without its folder, so a slot moves
+// with its player; the name may hold letters, digits, "-" and "_" only.
+std::string FileNameOf(const std::string& path) {
+    const size_t cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+bool IsPlainName(const std::string& name) {
+    if (name.empty()) return false;
+    for (const char c : name) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+std::string LevelPathOf(const std::string& name) { return config.baseFolder + "DATA\\" + name; }
+
+std::vector<uint8_t> ReadWhole(const std::string& path) {
+    FileStream file(path, StreamReading);
+    const int64_t length = file.length();
+    if (length < 0 || length > static_cast<int64_t>(SlotFileLimit)) return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(length));
+    if (file.read(bytes.data(), length) != length) return {};
+    return bytes;
+}
+
+}  // namespace
+
+std::string SlotFilePath(const std::string& name) { return config.savePrefix + "-" + name + ".ZTS"; }
+
+bool SaveSlotState(SlotContents& slot, std::string& why) {
+    if (game.world == nullptr) {
+        why = "no level is played";
+        return false;
+    }
+    try {
+        slot.state = SaveLevelState();
+    } catch (const SnapshotRefused& refused) {
+        why = refused.what();
+        return false;
+    }
+    slot.level = game.levelNumber;
+    slot.subLevel = game.subLevelNumber;
+    slot.playedMs = game.levelTime;
+    slot.savedAt = static_cast<int64_t>(std::time(nullptr));
+    slot.demoPosition = game.demoMode == DemoPlayback && game.demo != nullptr ? game.demo->position : -1;
+    slot.title = game.world->title;
+    slot.levelFile = FileNameOf(game.levelFile);
+    return true;
+}
+
+bool SaveSlotFile(const std::string& path, std::string& why) {
+    SlotContents slot;
+    if (!SaveSlotState(slot, why)) return false;
+    const std::vector<uint8_t> bytes = EncodeSlot(slot);
+    FileStream file(path, StreamWriting);
+    file.write(bytes.data(), static_cast<int64_t>(bytes.size()));
+    file.close();
+    return true;
+}
+
+bool ReadSlotFile(const std::string& path, SlotContents& slot, std::string& why) {
+    if (!exists(path)) {
+        why = "no saved game";
+        return false;
+    }
+    if (!DecodeSlot(ReadWhole(path), slot, why)) return false;
+    if (!IsPlainName(slot.levelFile) || !exists(LevelFileName(LevelPathOf(slot.levelFile)))) {
+        why = "a saved game of a level that is not there";
+        return false;
+    }
+    return true;
+}
+
+bool ContinueSlot(const SlotContents& slot) {
+    try {
+        LoadLevelState(slot.state.data(), slot.state.size());
+    } catch (const SnapshotRefused& refused) {
+        LogError("Saved game refused: %s", refused.what());
+        return false;
+    }
+    game.levelNumber = slot.level;
+    game.subLevelNumber = slot.subLevel;
+    if (game.demo != nullptr && slot.demoPosition >= 0 && slot.demoPosition < DemoCommandCount)
+        game.demo->position = slot.demoPosition;
+    return true;
+}
+
+std::string SlotLevelPath(const SlotContents& slot) { return LevelPathOf(slot.levelFile); }

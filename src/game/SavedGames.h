@@ -1,0 +1,27 @@
+#pragma once
+// Saved games of a level in play, beside the described level-end save:
+// the quicksave and the autosave in the save folder, written and read
+// through slot files.
+
+#include <string>
+
+#include "game/SlotFile.h"
+
+// "SAVE\ZT-NAME.ZTS" beside the program (NAME: QUICK, AUTO, 1..8).
+std::string SlotFilePath(const std::string& name);
+
+// The level in play as a saved game; false with `why` when no level is
+// played or its state cannot be saved.
+bool SaveSlotState(SlotContents& slot, std::string& why);
+// The level in play into a slot; false with `why` when no level is played
+// or its state cannot be saved.
+bool SaveSlotFile(const std::string& path, std::string& why);
+// The slot's contents, when it is a saved game of this version whose level
+// file opens; false with `why` otherwise. Nothing of the game changes.
+bool ReadSlotFile(const std::string& path, SlotContents& slot, std::string& why);
+// In the level just built from the slot's level file: its state, and in a
+// replay the demo's place. False (and the reason in the error log) when
+// the state does not fit the level.
+bool ContinueSlot(const SlotContents& slot);
+// The game path of the slot's level file.
+std::string SlotLevelPath(const SlotContents& slot);

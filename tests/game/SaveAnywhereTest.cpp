@@ -1,0 +1,260 @@
+// Saving anywhere: a level saved at any step and loaded in a new game goes
+// on exactly as the saved one did, step for step and to the same end
+// state, in the default demos (saved and loaded by the replay) and in the
+// walk-throughs (with the quicksave and quickload keys); saved games that
+// do not fit are refused and change nothing.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "PlayRoot.h"
+#include "game/GameFlow.h"
+#include "game/StatusDisplay.h"
+#include "main/headless/DemoRunner.h"
+#include "main/headless/PlayTrace.h"
+#include "objects/Door.h"
+#include "objects/Monster.h"
+#include "objects/ObjectsState.h"
+#include "objects/Player.h"
+#include "objects/TriggerFloor.h"
+#include "world/World.h"
+
+namespace zttest {
+namespace {
+
+using ::testing::HasSubstr;
+
+// What is going on in the level, added to every trace line: the save
+// points are chosen to cover all of it, and the loaded game must show the
+// same.
+std::string Situations() {
+    const World* world = game.world.get();
+    if (world == nullptr) return "";
+    std::set<std::string> found;
+    for (const GameObject* object : world->ObjectTable) {
+        if (object == nullptr) continue;
+        if (object->kind == KindProjectile && (object->flags & FlagInFlight)) found.insert("shot-flying");
+        if (object->kind == KindDoor) {
+            const auto& door = static_cast<const Door&>(*object);
+            if (door.frameIndex > 0 && door.frameIndex < door.span) found.insert("door-half-open");
+        }
+        if (object->kind == KindMonster) {
+            const auto& monster = static_cast<const Monster&>(*object);
+            if (monster.state == &monster.death && !monster.death.atLastFrame()) found.insert("monster-dying");
+        }
+        if (object->kind == KindTriggerFloor && static_cast<const TriggerFloor&>(*object).spawnList[0] != '\0')
+            found.insert("spawn-pending");
+    }
+    if (const Player* player = objects.player) {
+        const int32_t cell = world->cellAt(player->placement.x, player->placement.z);
+        const int16_t floor = world->objectIn(world->FloorCeilingMap, cell)->kind;
+        if (floor == KindLiquidFloor) found.insert("under-water");
+        if (floor == KindTriggerFloor) found.insert("on-trigger-floor");
+    }
+    if (status.promptState == PromptWaiting) found.insert("at-prompt");
+    std::string text = " situations=";
+    for (const std::string& s : found) text += s + ",";
+    return text;
+}
+
+// The situations and the whole state's hash.
+std::string SituationsAndHash() {
+    char hash[32];
+    std::snprintf(hash, sizeof hash, " state=%016llx", static_cast<unsigned long long>(GameStateHash()));
+    return Situations() + hash;
+}
+
+long StepOf(const std::string& line) { return TraceField(line, "step"); }
+
+// "" when both are the same, else their first difference.
+std::string FirstDifference(const std::vector<std::string>& got, const std::vector<std::string>& expected) {
+    for (size_t i = 0; i < got.size() && i < expected.size(); ++i)
+        if (got[i] != expected[i]) return "line " + std::to_string(i) + "\n got " + got[i] + "\n was " + expected[i];
+    if (got.size() != expected.size()) return std::to_string(got.size()) + " lines, not " + std::to_string(expected.size());
+    return "";
+}
+
+// The trace lines from the one of `step` on.
+std::vector<std::string> From(const std::vector<std::string>& lines, long step) {
+    std::vector<std::string> from;
+    for (const std::string& line : lines)
+        if (StepOf(line) >= step) from.push_back(line);
+    return from;
+}
+
+class SaveAnywhere : public HeadlessTest {
+protected:
+    DemoRunResult replay(const PlayRoot& root, int demo, uint32_t saveAt, const std::string& load) {
+        DemoRunOptions options;
+        options.root = root.path();
+        options.video = 0;
+        options.demo = demo;
+        options.trace = true;
+        options.watch = Situations;
+        options.saveAt = saveAt;
+        options.slot = saveAt > 0 ? "POINT" : "";
+        options.load = load;
+        return RunDemo(machine(), options);
+    }
+};
+
+// Each demo saved at steps chosen for what goes on there, then loaded in
+// a new game and replayed on from its place in the demo.
+TEST_F(SaveAnywhere, TheDemosGoOnFromEverySavePointAsTheyWould) {
+    struct Point {
+        int demo;
+        uint32_t step;
+        const char* situation;  // that holds when it is saved ("" for none in particular)
+    };
+    const Point points[] = {
+        {1, 1, ""},
+        {1, 113, "door-half-open"},
+        {1, 300, ""},
+        {1, 461, "door-half-open"},
+        {1, 568, "shot-flying"},
+        {1, 575, "shot-flying"},
+        {1, 680, "monster-dying"},
+        {1, 686, "monster-dying"},
+        {1, 812, "under-water"},
+        {1, 880, "under-water"},
+        {2, 2, ""},
+        {2, 201, "shot-flying"},
+        {2, 250, "shot-flying"},
+        {2, 282, "monster-dying"},
+        {2, 290, "monster-dying"},
+        {2, 500, ""},
+        {2, 774, "door-half-open"},
+    };
+    PlayRoot root("MaxDemo=2\n");
+    for (const Point& p : points) {
+        SCOPED_TRACE("demo " + std::to_string(p.demo) + " step " + std::to_string(p.step));
+        std::filesystem::remove(root.path() + "/SAVE/ZT-POINT.ZTS");
+        const DemoRunResult saved = replay(root, p.demo, p.step, "");
+        ASSERT_EQ(saved.code, 0) << saved.failure;
+        ASSERT_TRUE(root.exists("SAVE/ZT-POINT.ZTS"));
+        const std::vector<std::string> after = From(saved.trace, p.step);
+        ASSERT_FALSE(after.empty());
+        EXPECT_THAT(after.front(), HasSubstr(p.situation));
+        const DemoRunResult loaded = replay(root, p.demo, 0, "POINT");
+        ASSERT_EQ(loaded.code, 0) << loaded.failure;
+        EXPECT_EQ(FirstDifference(From(loaded.trace, p.step + 1), From(saved.trace, p.step + 1)), "");
+        EXPECT_EQ(loaded.steps, saved.steps);
+        EXPECT_EQ(loaded.hash, saved.hash);
+    }
+}
+
+// The walk-throughs' key scripts, one line a command.
+std::vector<std::string> WalkThroughLines() {
+    std::vector<std::string> lines;
+    for (int level = 1; level <= 5; ++level) {
+        std::istringstream script(ReadFile(std::string(ZT_LEVEL_SOURCES) + "/LEVEL" + std::to_string(level) + ".play"));
+        for (std::string line; std::getline(script, line);) lines.push_back(line);
+    }
+    return lines;
+}
+
+// The lines after which a key may be pressed: after a wait, no key held.
+std::vector<size_t> Pauses(const std::vector<std::string>& lines) {
+    std::vector<size_t> pauses;
+    std::set<std::string> held;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::istringstream words(lines[i]);
+        std::string command, key;
+        words >> command >> key;
+        if (command == "down") held.insert(key);
+        if (command == "up") held.erase(key);
+        if (command == "wait" && held.empty()) pauses.push_back(i + 1);
+    }
+    return pauses;
+}
+
+// The next command at or after line `from`.
+std::string NextCommand(const std::vector<std::string>& lines, size_t from) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (!lines[i].empty() && lines[i][0] != '#') return lines[i];
+    return "";
+}
+
+// Where the quicksave key goes: every so many pauses, and every pause
+// where a prompt waits for Return (the title's and the menu's two
+// excepted: no level is played there).
+std::vector<size_t> SavePoints(const std::vector<std::string>& lines, size_t stride) {
+    const std::vector<size_t> pauses = Pauses(lines);
+    std::vector<size_t> points;
+    int returns = 0;
+    for (size_t i = 0; i < pauses.size(); ++i) {
+        const bool prompt = NextCommand(lines, pauses[i]) == "press Return" && ++returns > 2;
+        if (prompt || i % stride == stride / 2) points.push_back(pauses[i]);
+    }
+    return points;
+}
+
+std::string Joined(const std::vector<std::string>& lines, size_t from, size_t to) {
+    std::string text;
+    for (size_t i = from; i < to && i < lines.size(); ++i) text += lines[i] + "\n";
+    return text;
+}
+
+// The walk-throughs with the quicksave key pressed between their moves
+// every so often; each quicksave then loaded on the title of a new game
+// with the quickload key, and the walk-through played on from there for a
+// while: the trace lines, with the whole state's hash, are the same.
+TEST_F(SaveAnywhere, TheWalkThroughsGoOnFromEveryQuicksaveAsTheyWould) {
+    constexpr size_t Stride = 12;       // pauses between two quicksaves
+    constexpr size_t WindowLines = 40;  // script lines played on after a load
+    std::vector<std::string> lines = WalkThroughLines();
+    std::vector<size_t> points = SavePoints(lines, Stride);  // then counted in the lines with the key
+    for (size_t n = 0; n < points.size(); ++n) {
+        points[n] += n;
+        lines.insert(lines.begin() + static_cast<ptrdiff_t>(points[n]), "press F6");
+    }
+    PlayRoot root("Video=0\nMaxLevel=5\n");
+    std::vector<std::string> saves;  // each quicksave's bytes
+    std::vector<size_t> firstLines;  // the first trace line after it
+    size_t traced = 0;
+    const auto watch = [&] {
+        const std::string quick = root.exists("SAVE/ZT-QUICK.ZTS") ? root.read("SAVE/ZT-QUICK.ZTS") : "";
+        if (!quick.empty() && (saves.empty() || quick != saves.back())) {
+            saves.push_back(quick);
+            firstLines.push_back(traced);
+        }
+        ++traced;
+        return SituationsAndHash();
+    };
+    const auto walked = root.play(machine(), Joined(lines, 0, lines.size()), 0, watch);
+    ASSERT_EQ(walked.code, 0) << walked.end();
+    std::vector<std::string> traceLines = walked.with("step=");
+    ASSERT_EQ(saves.size(), points.size()) << walked.end();
+
+    std::set<std::string> covered;
+    size_t proven = 0;
+    for (size_t n = 0; n < points.size(); ++n) {
+        if (firstLines[n] >= traceLines.size()) continue;  // saved after the last step
+        ++proven;
+        const std::string& first = traceLines[firstLines[n]];
+        SCOPED_TRACE("quicksave " + std::to_string(n) + " before " + first.substr(0, 30));
+        WriteFile(root.path() + "/SAVE/ZT-QUICK.ZTS", saves[n]);
+        const auto loaded = root.play(machine(), "wait 300\npress F9\n" + Joined(lines, points[n] + 1, points[n] + 1 + WindowLines), 0, SituationsAndHash);
+        ASSERT_EQ(loaded.code, 0) << loaded.end();
+        const std::vector<std::string> after = loaded.with("step=");
+        ASSERT_FALSE(after.empty()) << loaded.end();
+        ASSERT_LE(firstLines[n] + after.size(), traceLines.size());
+        const std::vector<std::string> expected(traceLines.begin() + static_cast<ptrdiff_t>(firstLines[n]),
+                                                traceLines.begin() + static_cast<ptrdiff_t>(firstLines[n] + after.size()));
+        EXPECT_EQ(FirstDifference(after, expected), "");
+        const std::string& before = traceLines[std::max<size_t>(firstLines[n], 1) - 1];  // the last step before the save
+        const std::string situations = before.substr(before.find("situations="));
+        for (const char* s : {"at-prompt", "door-half-open", "on-trigger-floor", "shot-flying", "spawn-pending"})
+            if (situations.find(s) != std::string::npos) covered.insert(s);
+    }
+    EXPECT_GE(proven, 30u);
+    // The demos' points cover monsters dying and the player under water.
+    EXPECT_EQ(covered, (std::set<std::string>{"at-prompt", "door-half-open", "on-trigger-floor", "shot-flying", "spawn-pending"}));
+}
+
+}  // namespace
+}  // namespace zttest
