@@ -63,7 +63,8 @@ bool GoesOn(int32_t frameResult) { return frameResult == FrameStay || frameResul
 
 }  // namespace
 
-void PlayLevel(const std::string& name, const std::string& library, uint32_t aheadMs) {
+void PlayLevel(const std::string& name, const std::string& library, uint32_t aheadMs,
+               const std::function<bool()>& atStart) {
     auto& machine = static_cast<platform::HeadlessPlatform&>(platform::Get());
     Configure(library);
     GameStart start;
@@ -71,6 +72,10 @@ void PlayLevel(const std::string& name, const std::string& library, uint32_t ahe
     DisplayPalette(shell.brightness, shell.basePalette);
     // A failure ends the level as the game's failure boundary ends it.
     try {
+        if (atStart && !atStart()) {
+            FinishLevel();
+            return;
+        }
         while (GoesOn(PlayFrame(machine, aheadMs))) {
         }
     } catch (const GameError&) {

@@ -7,6 +7,7 @@
 // buffer, or at the way out. A prompt is answered "no" once it is drawn.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace zfuzz {
@@ -19,8 +20,10 @@ namespace zfuzz {
 constexpr uint32_t TwoStepsOfThreeUndrawn = 3 * 55;
 
 // Plays data/NAME.lv with data/rec1.cmd as its words, from the library
-// data/LIBRARY of the scratch folder.
-void PlayLevel(const std::string& name, const std::string& library, uint32_t aheadMs);
+// data/LIBRARY of the scratch folder. `atStart`, when given, is asked
+// once the level is built: false ends it there.
+void PlayLevel(const std::string& name, const std::string& library, uint32_t aheadMs,
+               const std::function<bool()>& atStart = {});
 
 // Writes `level` as data/PLAY.lv and the first few hundred of `words` as
 // demo 1's, and plays them with two steps of three undrawn.

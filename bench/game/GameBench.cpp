@@ -26,6 +26,7 @@
 #include "common/LinkedFolder.h"
 #include "game/GameScene.h"
 #include "game/LevelNames.h"
+#include "game/SavedGames.h"
 #include "main/headless/DemoRunner.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "shell/Application.h"
@@ -46,7 +47,7 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 // A program folder whose data links ROOT's, with a 640 x 480 installation.
 fs::path MakeFolder(const std::string& root) {
     const fs::path folder = bench::LinkedFolder(root, "zt-bench");
-    std::ofstream(folder / "data" / "Zt.ini") << "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=1\nMaxDemo=2\n";
+    std::ofstream(folder / "data" / "Zt.ini") << "[Zt]\nInstall=12\nVideo=3\nQuality=0\nWin=32\nMaxLevel=5\nMaxDemo=2\n";
     return folder;
 }
 
@@ -114,6 +115,53 @@ void Report(const char* what, std::vector<double> samples, double goal) {
                 samples.back(), goal, samples[samples.size() / 2] <= goal ? "met" : "MISSED");
 }
 
+// A level played for a while, then saved to the quicksave slot and loaded
+// back from it: the save (the state gathered and written), the load (the
+// file read and checked, the level built from its file and the state set)
+// and the slot's size.
+struct SaveAndLoad {
+    double saveMs = 0, loadMs = 0;
+    size_t bytes = 0;
+};
+
+SaveAndLoad SaveAndLoadLevel(const fs::path& folder, int32_t level) {
+    constexpr int PlayedPasses = 60;
+    SaveAndLoad measured;
+    RunGameWith(folder, [&](int pass, platform::HeadlessPlatform&) {
+        if (pass == 2) new TGameScene(*shell.application, LevelFileName(level, 1), 0, 0);
+        if (pass < PlayedPasses) return false;
+        std::string why;
+        Clock::time_point start = Clock::now();
+        if (!SaveSlotFile(SlotFilePath(QuickSlot), why)) std::fprintf(stderr, "not saved: %s\n", why.c_str());
+        measured.saveMs = Milliseconds(Clock::now() - start);
+        start = Clock::now();
+        SlotContents slot;
+        if (!ReadSlotFile(SlotFilePath(QuickSlot), slot, why)) std::fprintf(stderr, "not read: %s\n", why.c_str());
+        new TGameScene(*shell.application, SlotLevelPath(slot), 0, 0, &slot);
+        measured.loadMs = Milliseconds(Clock::now() - start);
+        measured.bytes = fs::file_size(folder / "SAVE" / "ZT-QUICK.ZTS");
+        return true;
+    });
+    return measured;
+}
+
+void ReportSaves(const fs::path& folder) {
+    for (int32_t level = 1; level <= 5; ++level) {
+        std::vector<double> saves, loads;
+        size_t bytes = 0;
+        for (int run = 0; run < Runs; ++run) {
+            const SaveAndLoad measured = SaveAndLoadLevel(folder, level);
+            saves.push_back(measured.saveMs);
+            loads.push_back(measured.loadMs);
+            bytes = measured.bytes;
+        }
+        const std::string name = "LEVEL" + std::to_string(level);
+        Report((name + " save").c_str(), saves, 50);
+        Report((name + " load").c_str(), loads, 50);
+        std::printf("%-28s %zu bytes\n", (name + " slot file").c_str(), bytes);
+    }
+}
+
 // Frames a second of a memset of a screen of that size (rows as long as the
 // headless machine's): the best of several batches.
 double MemsetFramesPerSecond(int32_t width, int32_t height) {
@@ -167,6 +215,7 @@ int main(int argc, char** argv) {
     Report("start-up to the title", title, 300);
     Report("LEVEL1 start to its frame", level1, 50);
     Report("TEST start to its frame", test, 50);
+    ReportSaves(folder);
     std::printf("smooth motion, %d frames a second of the game's clock, as fast as it goes\n", SmoothFps);
     for (const auto& [video, width, height] : {std::tuple{3, 640, 480}, std::tuple{5, 1024, 768}})
         for (int32_t demo : {1, 2}) SmoothDemo(folder, video, demo, width, height);

@@ -12,6 +12,7 @@
 #include "shell/Display.h"
 #include "shell/Input.h"
 #include "shell/ShellState.h"
+#include "startup/Messages.h"
 #include "startup/Config.h"
 
 namespace {
@@ -29,6 +30,14 @@ bool GoBackTo(const SlotContents* left) {
     return true;
 }
 
+// A played level takes the save of the level before, and is saved as it
+// starts in a slot of its own.
+void StartPlayedLevel() {
+    if (game.levelNumber > 1) LoadGame();
+    std::string why;
+    if (!SaveSlotFile(SlotFilePath(AutoSlot), why)) LogError("Autosave: %s", why.c_str());
+}
+
 }  // namespace
 
 TGameScene::TGameScene(TApplication& application, const std::string& levelFile, int32_t demoMode, int32_t loadFlag,
@@ -39,8 +48,8 @@ TGameScene::TGameScene(TApplication& application, const std::string& levelFile, 
     FlushInput();
     if (slot != nullptr)
         refused_ = !ContinueSlot(*slot) && !GoBackTo(left);
-    else if (game.levelNumber > 1 && demoMode == DemoNone)
-        LoadGame();
+    else if (demoMode == DemoNone)
+        StartPlayedLevel();
     if (game.levelNumber == config.maxLevel) game.lastLevel = 1;
     openCd();
     playMusic(game.levelNumber);

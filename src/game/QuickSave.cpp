@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* QuickSlot = "QUICK";
-
 void Say(const std::string& text) {
     if (game.statusDisplay != nullptr) game.statusDisplay->setMessage(text.c_str());
 }

@@ -83,7 +83,7 @@ bool ReadSlotFile(const std::string& path, SlotContents& slot, std::string& why)
     }
     if (!DecodeSlot(ReadWhole(path), slot, why)) return false;
     if (!IsPlainName(slot.levelFile) || !exists(LevelFileName(LevelPathOf(slot.levelFile)))) {
-        why = "a saved game of a level that is not there";
+        why = "its level is not there";
         return false;
     }
     return true;

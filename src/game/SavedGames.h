@@ -9,6 +9,8 @@
 
 // "SAVE\ZT-NAME.ZTS" beside the program (NAME: QUICK, AUTO, 1..8).
 std::string SlotFilePath(const std::string& name);
+constexpr const char* QuickSlot = "QUICK";
+constexpr const char* AutoSlot = "AUTO";
 
 // The level in play as a saved game; false with `why` when no level is
 // played or its state cannot be saved.

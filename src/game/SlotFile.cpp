@@ -86,10 +86,10 @@ bool DecodeSlot(const std::vector<uint8_t>& bytes, SlotContents& slot, std::stri
     }
     const uint16_t version = static_cast<uint16_t>(bytes[6] | bytes[7] << 8);
     if (version != SlotVersion) {
-        why = "a saved game of another version";
+        why = "made by another version";
         return false;
     }
-    why = "a damaged saved game";
+    why = "damaged or cut";
     if (bytes.size() < 12) return false;
     const size_t body = bytes.size() - 4;
     uint32_t stored = 0;

@@ -13,6 +13,7 @@
 
 #include "PlayRoot.h"
 #include "game/GameFlow.h"
+#include "game/SlotFile.h"
 #include "game/StatusDisplay.h"
 #include "main/headless/DemoRunner.h"
 #include "main/headless/PlayTrace.h"
@@ -254,6 +255,93 @@ TEST_F(SaveAnywhere, TheWalkThroughsGoOnFromEveryQuicksaveAsTheyWould) {
     EXPECT_GE(proven, 30u);
     // The demos' points cover monsters dying and the player under water.
     EXPECT_EQ(covered, (std::set<std::string>{"at-prompt", "door-half-open", "on-trigger-floor", "shot-flying", "spawn-pending"}));
+}
+
+// Every played level is saved as it starts, in its own slot: the level
+// after a level change too, with what it carried over.
+TEST_F(SaveAnywhere, EveryPlayedLevelIsAutosavedAsItStarts) {
+    PlayRoot root("Video=0\nMaxLevel=2\n");
+    const auto autosave = [&] {
+        const std::string bytes = root.read("SAVE/ZT-AUTO.ZTS");
+        SlotContents slot;
+        std::string why;
+        EXPECT_TRUE(DecodeSlot(std::vector<uint8_t>(bytes.begin(), bytes.end()), slot, why)) << why;
+        return slot;
+    };
+    ASSERT_EQ(root.play(machine(), std::string(NewGame) + PastAttempt).code, 0);
+    SlotContents first = autosave();
+    EXPECT_EQ(first.level, 1);
+    EXPECT_EQ(first.levelFile, "LEVEL1");
+    EXPECT_FALSE(first.title.empty());
+    ASSERT_EQ(root.play(machine(), ReadFile(std::string(ZT_LEVEL_SOURCES) + "/LEVEL1.play") + PastAttempt).code, 0);
+    SlotContents second = autosave();
+    EXPECT_EQ(second.level, 2);
+    EXPECT_EQ(second.levelFile, "LEVEL2");
+    EXPECT_NE(second.title, first.title);
+    // Loaded, it is the level's start with the weapon carried over.
+    WriteFile(root.path() + "/SAVE/ZT-QUICK.ZTS", root.read("SAVE/ZT-AUTO.ZTS"));
+    const auto loaded = root.play(machine(), std::string("wait 300\npress F9\n") + PastAttempt);
+    const std::vector<std::string> steps = loaded.with("step=");
+    ASSERT_FALSE(steps.empty()) << loaded.end();
+    EXPECT_EQ(TraceField(steps.front(), "level"), 2);
+    EXPECT_NE(TraceField(steps.front(), "ammo"), 0);
+}
+
+// The trace line without what the status line shows.
+std::string WithoutMessage(const std::string& line) {
+    const size_t from = line.find(" message=\""), to = line.find("\" clones=");
+    return from == std::string::npos || to == std::string::npos ? line : line.substr(0, from) + line.substr(to + 1);
+}
+
+// The quickload of a file that is no saved game of this level, or of one
+// that does not fit its level, changes nothing of the level in play: it
+// goes on step for step as after a quickload of no file at all, and the
+// status line says why.
+TEST_F(SaveAnywhere, AQuickloadThatCannotBeTakenChangesNothing) {
+    PlayRoot root("Video=0\n");
+    const std::string walk = std::string(NewGame) + PastAttempt + "hold Up 600\npress F6\nhold Left 300\n";
+    ASSERT_EQ(root.play(machine(), walk).code, 0);
+    const std::string good = root.read("SAVE/ZT-QUICK.ZTS");
+    SlotContents slot;
+    std::string why;
+    ASSERT_TRUE(DecodeSlot(std::vector<uint8_t>(good.begin(), good.end()), slot, why)) << why;
+
+    const auto sealed = [](SlotContents changed) {
+        const std::vector<uint8_t> bytes = EncodeSlot(changed);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    SlotContents elsewhere = slot, unfitting = slot;
+    elsewhere.levelFile = "LEVEL9";
+    unfitting.state[0] = 1;  // the table's first entry, empty in the level, said to hold its object
+    std::string damaged = good, otherVersion = good;
+    damaged[damaged.size() / 2] ^= 0x10;
+    otherVersion[6] = 9;
+    struct Case {
+        const char* what;
+        std::string file;  // none: no quicksave
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no quicksave", "", "Not loaded: no saved game"},
+        {"damaged", damaged, "Not loaded: damaged or cut"},
+        {"another version", otherVersion, "Not loaded: made by another version"},
+        {"a level that is not there", sealed(elsewhere), "Not loaded: its level is not there"},
+        {"a state that does not fit", sealed(unfitting), "Not loaded: the saved game does not fit"},
+    };
+    const std::string script = std::string(NewGame) + PastAttempt + "hold Up 400\npress F9\nhold Right 400\nhold Up 300\n";
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(root.path() + "/SAVE/ZT-QUICK.ZTS");
+        if (!std::string(c.file).empty()) WriteFile(root.path() + "/SAVE/ZT-QUICK.ZTS", c.file);
+        const auto played = root.play(machine(), script, 0, SituationsAndHash);
+        ASSERT_EQ(played.code, 0) << played.end();
+        EXPECT_FALSE(played.with(std::string("message=\"") + c.message).empty());
+        std::vector<std::string> lines;
+        for (const std::string& line : played.with("step=")) lines.push_back(WithoutMessage(line));
+        if (expected.empty()) expected = lines;
+        EXPECT_EQ(FirstDifference(lines, expected), "");
+    }
 }
 
 }  // namespace

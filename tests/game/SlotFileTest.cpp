@@ -54,16 +54,16 @@ TEST(SlotFileTest, FilesThatAreNoSavedGameOfThisVersionAreRefused) {
     cases.push_back({"empty", {}, "not a saved game"});
     cases.push_back({"another tag", good, "not a saved game"});
     cases.back().bytes[0] = 'X';
-    cases.push_back({"another version", good, "a saved game of another version"});
+    cases.push_back({"another version", good, "made by another version"});
     cases.back().bytes[6] = 2;
     for (const size_t cut : {size_t{8}, size_t{20}, good.size() / 2, good.size() - 1})
-        cases.push_back({"cut", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut)), "a damaged saved game"});
-    cases.push_back({"a byte changed", good, "a damaged saved game"});
+        cases.push_back({"cut", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<ptrdiff_t>(cut)), "damaged or cut"});
+    cases.push_back({"a byte changed", good, "damaged or cut"});
     cases.back().bytes[good.size() - 8] ^= 0x40;
     // Sealed again, but claiming a longer state than the file holds.
     std::vector<uint8_t> claims = good;
     claims[good.size() - 4 - 6 - 4] = 0xFF;
-    cases.push_back({"a length past the end", Resealed(claims), "a damaged saved game"});
+    cases.push_back({"a length past the end", Resealed(claims), "damaged or cut"});
     for (const Case& c : cases) {
         SlotContents read = Sample();
         read.level = 99;
