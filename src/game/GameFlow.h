@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/MapView.h"
+#include "game/SaveScreen.h"
 #include "game/SlotFile.h"
 #include "game/StatusDisplay.h"
 #include "objects/Placement.h"
@@ -81,6 +82,8 @@ struct GameFlowState {
     // to should it not fit its level.
     std::shared_ptr<SlotContents> slotToLoad;
     std::shared_ptr<SlotContents> slotLeft;
+    SaveScreenState saveScreen;
+    bool autosaveDue = false;   // the level is saved as its attempt prompt first shows
 
     GameFlowState();
     ~GameFlowState();

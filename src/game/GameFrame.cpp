@@ -13,6 +13,8 @@
 #include "game/GameScene.h"
 #include "game/InBetweenFrame.h"
 #include "game/QuickSave.h"
+#include "game/SaveScreen.h"
+#include "game/SavedGames.h"
 #include "game/StatusDisplay.h"
 #include "game/StepRecording.h"
 #include "graphics/PixelFormat.h"
@@ -284,12 +286,21 @@ int32_t AfterStep(uint32_t& word, MouseAmounts mouse) {
     return FrameStay;
 }
 
+// The level as its first prompt (the attempt's) stops it, with the step's
+// picture up.
+void Autosave() {
+    game.autosaveDue = false;
+    std::string why;
+    if (!SaveSlotFile(SlotFilePath(AutoSlot), why)) LogError("Autosave: %s", why.c_str());
+}
+
 }  // namespace
 
 int32_t GameFrame() {
     SteerByMouse(game.gameState == GameStatePlay && status.promptState == PromptNone && !game.levelFinished &&
                  game.demoMode != DemoPlayback);
     // A prompt waiting is saved with the level.
+    if (const int32_t saving = FollowSaveScreen(); saving >= 0) return saving;
     if (const int32_t quick = FollowQuickKeys(); quick >= 0) return quick;
     int32_t answer = 0;
     if (status.promptState != PromptNone) {
@@ -312,5 +323,6 @@ int32_t GameFrame() {
     const int32_t result = AfterStep(word, mouse);
     // A prompt stops the game on the step's own picture.
     if (result == FrameStay && game.between.drawn && status.promptState != PromptNone) DrawInBetweenFrame(FractionOne);
+    if (game.autosaveDue && status.promptState == PromptWaiting) Autosave();
     return result;
 }

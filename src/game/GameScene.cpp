@@ -30,12 +30,11 @@ bool GoBackTo(const SlotContents* left) {
     return true;
 }
 
-// A played level takes the save of the level before, and is saved as it
-// starts in a slot of its own.
+// A played level takes the save of the level before, and is saved in a
+// slot of its own once its first picture is up.
 void StartPlayedLevel() {
     if (game.levelNumber > 1) LoadGame();
-    std::string why;
-    if (!SaveSlotFile(SlotFilePath(AutoSlot), why)) LogError("Autosave: %s", why.c_str());
+    game.autosaveDue = true;
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ int TGameScene::frame() {
             return 0;
         case FrameToMenu: new TMenuScene(application, MenuActive); return 0;
         case FrameToTitle: new TMenuScene(application, MenuTitle); return 0;
-        default: return status.promptState == PromptWaiting ? SceneWaitsForInput : 0;
+        default: return status.promptState == PromptWaiting || game.saveScreen.open ? SceneWaitsForInput : 0;
     }
 }
 

@@ -86,6 +86,8 @@ void BeginLevel(const std::string& levelFile, int32_t demoMode, int32_t /*loadFl
     FlushInput();
     game.demoMode = demoMode;
     game.levelFile = levelFile;
+    game.saveScreen = SaveScreenState{};
+    game.autosaveDue = false;
     SetStoredViewSize(config.viewSize);
     objects.exitReached = 0;
     game.demo.reset();

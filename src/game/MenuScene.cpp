@@ -19,6 +19,7 @@
 #include "shell/Display.h"
 #include "shell/Input.h"
 #include "shell/ShellState.h"
+#include "startup/Config.h"
 #include "world/LightTables.h"
 
 namespace {
@@ -88,6 +89,10 @@ void TMenuScene::menuFrame() {
             game.subLevelNumber = 1;
             return;
         case ItemLoadGame:
+            if (config.slotMenu) {
+                new TLoadScene(application);
+                return;
+            }
             if (LoadGame()) new TGameScene(application, LevelFileName(game.levelNumber, game.subLevelNumber), DemoNone, 0);
             return;
         case ItemDemo: new TGameScene(application, NextDemoLevelFileName(), DemoPlayback, 0); return;

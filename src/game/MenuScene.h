@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/SlotList.h"
 #include "shell/Scene.h"
 #include "shell/Stopwatch.h"
 
@@ -34,6 +35,19 @@ private:
     std::vector<std::string> lines;  // read once: the bindings do not change while it shows
     int32_t page = 0;
     int32_t pages = 1;
+};
+
+// The saved games to load: the level-end save (loaded as load game always
+// has), the quicksave, the autosave and the numbered slots; Escape goes
+// back to the menu.
+class TLoadScene : public TScene {
+public:
+    explicit TLoadScene(TApplication& application);
+    int frame() override;
+
+private:
+    std::vector<SlotEntry> entries;
+    int32_t chosen = 0;
 };
 
 // The picture shown while a level is built; it leaves the cache empty.

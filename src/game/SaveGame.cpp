@@ -68,18 +68,34 @@ void SaveGame(int32_t level, int32_t subLevel) {
 // A file cut short (a write that failed halfway in an earlier build) or
 // naming a level whose file is not there is no save: it would start a
 // level that does not exist.
-int LoadGame() {
-    if (!SaveExists()) return 0;
+namespace {
+
+// The save file's record, when it is whole and names a level to play.
+bool ReadStored(SaveRecord& stored) {
+    if (!SaveExists()) return false;
     uint8_t bytes[SaveRecordSize];
     FileStream file(SaveFilePath(), StreamReading);
-    if (file.read(bytes, SaveRecordSize) < SaveRecordSize) return 0;
-    SaveRecord stored;
+    if (file.read(bytes, SaveRecordSize) < SaveRecordSize) return false;
     DecodeSaveRecord(bytes, stored);
-    if (!NamesALevel(stored)) return 0;
+    file.close();
+    return NamesALevel(stored);
+}
+
+}  // namespace
+
+bool SaveNamesALevel(int32_t& level) {
+    SaveRecord stored;
+    if (!ReadStored(stored)) return false;
+    level = stored.level;
+    return true;
+}
+
+int LoadGame() {
+    SaveRecord stored;
+    if (!ReadStored(stored)) return 0;
     saveRecord = stored;
     if (objects.player != nullptr) objects.player->restoreCarryOver(saveRecord.carryOver);
     game.levelNumber = saveRecord.level;
     game.subLevelNumber = saveRecord.subLevel;
-    file.close();
     return 1;
 }

@@ -33,3 +33,6 @@ void SaveGame(int32_t level, int32_t subLevel);
 // restored when a player exists); 0, changing nothing, without a save file
 // or when the level and sub-level it names cannot be opened.
 int LoadGame();
+// Whether load game would load, and the level it would start; nothing
+// changes.
+bool SaveNamesALevel(int32_t& level);

@@ -5,6 +5,7 @@
 #include "game/DemoCommands.h"
 #include "game/GameFlow.h"
 #include "game/LevelSnapshot.h"
+#include "game/SlotPicture.h"
 #include "objects/StateArchive.h"
 #include "resources/FileStream.h"
 #include "startup/Config.h"
@@ -63,16 +64,21 @@ bool SaveSlotState(SlotContents& slot, std::string& why) {
     slot.demoPosition = game.demoMode == DemoPlayback && game.demo != nullptr ? game.demo->position : -1;
     slot.title = game.world->title;
     slot.levelFile = FileNameOf(game.levelFile);
+    TakeSlotPicture(slot);
     return true;
+}
+
+void WriteSlotFile(const std::string& path, const SlotContents& slot) {
+    const std::vector<uint8_t> bytes = EncodeSlot(slot);
+    FileStream file(path, StreamWriting);
+    file.write(bytes.data(), static_cast<int64_t>(bytes.size()));
+    file.close();
 }
 
 bool SaveSlotFile(const std::string& path, std::string& why) {
     SlotContents slot;
     if (!SaveSlotState(slot, why)) return false;
-    const std::vector<uint8_t> bytes = EncodeSlot(slot);
-    FileStream file(path, StreamWriting);
-    file.write(bytes.data(), static_cast<int64_t>(bytes.size()));
-    file.close();
+    WriteSlotFile(path, slot);
     return true;
 }
 

@@ -15,6 +15,7 @@ constexpr const char* AutoSlot = "AUTO";
 // The level in play as a saved game; false with `why` when no level is
 // played or its state cannot be saved.
 bool SaveSlotState(SlotContents& slot, std::string& why);
+void WriteSlotFile(const std::string& path, const SlotContents& slot);
 // The level in play into a slot; false with `why` when no level is played
 // or its state cannot be saved.
 bool SaveSlotFile(const std::string& path, std::string& why);

@@ -47,6 +47,15 @@ public:
         return true;
     }
 
+    bool picture(SlotContents& slot) {
+        if (!field(slot.pictureWidth) || !field(slot.pictureHeight)) return false;
+        if (slot.pictureWidth > SlotPictureMostWidth || slot.pictureHeight > SlotPictureMostHeight) return false;
+        slot.picture.resize(size_t{slot.pictureWidth} * slot.pictureHeight);
+        for (uint16_t& pixel : slot.picture)
+            if (!field(pixel)) return false;
+        return true;
+    }
+
 private:
     const std::vector<uint8_t>& bytes_;
     size_t at_ = 0;
@@ -74,6 +83,9 @@ std::vector<uint8_t> EncodeSlot(const SlotContents& slot) {
     w.number(static_cast<uint32_t>(slot.demoPosition), 4);
     w.block(slot.title.data(), slot.title.size(), 2);
     w.block(slot.levelFile.data(), slot.levelFile.size(), 2);
+    w.number(slot.pictureWidth, 2);
+    w.number(slot.pictureHeight, 2);
+    for (const uint16_t pixel : slot.picture) w.number(pixel, 2);
     w.block(slot.state.data(), slot.state.size(), 4);
     w.number(Crc32(w.bytes.data(), w.bytes.size()), 4);
     return w.bytes;
@@ -100,7 +112,7 @@ bool DecodeSlot(const std::vector<uint8_t>& bytes, SlotContents& slot, std::stri
     SlotContents read;
     if (!(r.field(read.level) && r.field(read.subLevel) && r.field(read.playedMs) && r.field(read.savedAt) &&
           r.field(read.demoPosition) && r.block(read.title, 2, TextLimit) && r.block(read.levelFile, 2, TextLimit) &&
-          r.block(read.state, 4, SlotFileLimit)))
+          r.picture(read) && r.block(read.state, 4, SlotFileLimit)))
         return false;
     if (read.title.find('\0') != std::string::npos || read.levelFile.find('\0') != std::string::npos) return false;
     slot = std::move(read);

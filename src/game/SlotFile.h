@@ -6,7 +6,9 @@
 // Layout (little-endian): tag[6] "ZtSlot", version u16, level i32,
 // sub-level i32, played ms u32, saved at (seconds since 1970) i64, demo
 // position i32 (-1 outside a replay), title (u16 length + bytes), level
-// file (u16 length + bytes), state (u32 length + bytes), CRC-32 u32.
+// file (u16 length + bytes), picture width and height (u16 each, at most
+// 160 x 120) and its 5-6-5 pixels (u16 each, rows top first), state (u32
+// length + bytes), CRC-32 u32.
 
 #include <cstdint>
 #include <string>
@@ -24,8 +26,15 @@ struct SlotContents {
     int32_t demoPosition = -1;
     std::string title;
     std::string levelFile;
+    // A small picture of the view when it was saved.
+    uint16_t pictureWidth = 0;
+    uint16_t pictureHeight = 0;
+    std::vector<uint16_t> picture;
     std::vector<uint8_t> state;
 };
+
+constexpr uint16_t SlotPictureMostWidth = 160;
+constexpr uint16_t SlotPictureMostHeight = 120;
 
 std::vector<uint8_t> EncodeSlot(const SlotContents& slot);
 // False with `why` for bytes that are no saved game of this version, are

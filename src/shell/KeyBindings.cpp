@@ -11,7 +11,7 @@ namespace {
 constexpr const char* Names[BoundCount] = {
     "Forward", "Back",   "TurnLeft", "TurnRight", "StepLeft", "StepRight", "Strafe", "Run",       "Fire",
     "Use",     "LookUp", "LookDown", "LookAhead", "Map",      "Pause",     "Exit",   "FullScreen",
-    "MapZoomIn", "MapZoomOut", "QuickSave", "QuickLoad",
+    "MapZoomIn", "MapZoomOut", "QuickSave", "QuickLoad", "SaveScreen",
 };
 
 constexpr size_t LongestLine = 256;
@@ -53,6 +53,7 @@ KeyBindings DefaultBindings() {
     b[Bound::MapZoomOut] = {'X'};
     b[Bound::QuickSave] = {vk::F6};
     b[Bound::QuickLoad] = {vk::F9};
+    b[Bound::SaveScreen] = {vk::F2};
     return b;
 }
 

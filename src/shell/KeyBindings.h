@@ -16,9 +16,9 @@
 
 enum class Bound : int32_t {
     Forward, Back, TurnLeft, TurnRight, StepLeft, StepRight, Strafe, Run, Fire, Use,
-    LookUp, LookDown, LookAhead, Map, Pause, Exit, FullScreen, MapZoomIn, MapZoomOut, QuickSave, QuickLoad,
+    LookUp, LookDown, LookAhead, Map, Pause, Exit, FullScreen, MapZoomIn, MapZoomOut, QuickSave, QuickLoad, SaveScreen,
 };
-inline constexpr int32_t BoundCount = static_cast<int32_t>(Bound::QuickLoad) + 1;
+inline constexpr int32_t BoundCount = static_cast<int32_t>(Bound::SaveScreen) + 1;
 
 struct KeyBindings {
     std::array<std::vector<int>, BoundCount> keys;

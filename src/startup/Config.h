@@ -32,6 +32,7 @@ struct Config {
     bool mouse = true;                   // "Mouse": the mouse steers in a played level
     int32_t mouseSpeed = 10;             // "MouseSpeed"
     bool automap = true;                 // "Automap": the map command shows the map
+    bool slotMenu = true;                // "SlotMenu": load game lists the saved games
     bool mapToggles = false;             // "MapMode" 1: each press of the map key shows or hides it
     bool mapHeadingUp = false;           // "MapHeadingUp": the map turns with the player
     bool hud = true;                     // "Hud": keys, lives, icons and the level's name beside the figures

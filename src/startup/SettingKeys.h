@@ -40,6 +40,7 @@ inline constexpr SettingKey Automap{"Automap", 1, 0, 1};            // 0: the ma
 inline constexpr SettingKey MapMode{"MapMode", 0, 0, 1};            // 0: shown while held, 1: each press toggles
 inline constexpr SettingKey MapHeadingUp{"MapHeadingUp", 0, 0, 1};  // 1: the map turns with the player
 inline constexpr SettingKey Hud{"Hud", 1, 0, 1};                    // 0: the status shows its two figures only
+inline constexpr SettingKey SlotMenu{"SlotMenu", 1, 0, 1};          // 0: load game loads the level-end save at once
 
 }  // namespace setting
 

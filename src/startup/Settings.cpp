@@ -89,4 +89,5 @@ void ReadControlSettings(const platform::ProfileSnapshot& settings) {
     config.mapToggles = ReadSetting(setting::MapMode, settings) == 1;
     config.mapHeadingUp = ReadSetting(setting::MapHeadingUp, settings) == 1;
     config.hud = ReadSetting(setting::Hud, settings) != 0;
+    config.slotMenu = ReadSetting(setting::SlotMenu, settings) != 0;
 }

@@ -176,7 +176,7 @@ TEST_F(GameAudioTest, ASavedLevelPlaysTheEntryOfItsNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         machine().audio = platform::HeadlessAudio{};
-        PlayRoot root("VolumeMusic=1\nMaxLevel=20\n");
+        PlayRoot root("VolumeMusic=1\nMaxLevel=20\nSlotMenu=0\n");
         tracks(root);
         save(root, c.level);
         root.level("LEVEL" + std::to_string(c.level), Corridor);

@@ -175,10 +175,15 @@ TEST_F(GameFlowPlay, ReachingTheExitBelowTheLastLevelSavesAndStartsTheNextLevel)
     EXPECT_EQ(TraceField(second.front(), "health"), 100);
     EXPECT_THAT(result.end(), HasSubstr("end scene=game level=2"));
 
-    // The menu's load game starts the saved level.
-    const auto loaded = root.play(machine(), "wait 300\npress Return\nwait 200\npress Down\npress Return\nwait 400\n");
-    EXPECT_FALSE(loaded.with("level=2 ").empty());
-    EXPECT_THAT(loaded.end(), HasSubstr("end scene=game level=2"));
+    // The menu's load game starts the saved level: at once with SlotMenu=0,
+    // else from the list of saved games, where it comes first.
+    const char* const loads[][2] = {{"SlotMenu=0\n", "press Return\n"}, {"", "press Return\nwait 200\npress Return\n"}};
+    for (const auto& [settings, keys] : loads) {
+        WriteFile(root.path() + "/data/Zt.ini", std::string("[Zt]\nInstall=12\nQuality=0\nWin=32\nMaxLevel=2\n") + settings);
+        const auto loaded = root.play(machine(), std::string("wait 300\npress Return\nwait 200\npress Down\n") + keys + "wait 400\n");
+        EXPECT_FALSE(loaded.with("level=2 ").empty()) << settings;
+        EXPECT_THAT(loaded.end(), HasSubstr("end scene=game level=2")) << settings;
+    }
 }
 
 TEST_F(GameFlowPlay, TheLastLevelsExitShowsTheClosingMessageAndReturnsToTheMenu) {

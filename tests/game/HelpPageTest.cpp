@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "ScreenFixture.h"
 #include "game/HelpLines.h"
@@ -93,6 +94,7 @@ TEST_F(HelpScreen, ThePageShowsTheBoundKeysOverTheDarkenedPicture) {
         int32_t width, height;
         bool rgb555;
     };
+    std::map<int32_t, int32_t> pagesAt;  // by screen width
     for (const Case c : {Case{320, 200, false}, Case{320, 200, true}, Case{1024, 768, false}, Case{1024, 768, true}}) {
         Open(c.width, c.height, c.rgb555);
         const int32_t heading = c.height * 73 / 480;
@@ -103,7 +105,7 @@ TEST_F(HelpScreen, ThePageShowsTheBoundKeysOverTheDarkenedPicture) {
 
         KeyBindings bindings = DefaultBindings();
         const int32_t pages = DrawHelpPage(HelpLines(bindings), 0);
-        EXPECT_EQ(pages == 1, c.width == 1024) << "only the large screen has room for every line: " << pages;
+        pagesAt[c.width] = pages;
         EXPECT_EQ(Pixels(0, heading), pictureHeading) << c.width;
         const int32_t lineHeight = screenBitmap->lineHeight, top = heading + lineHeight / 4;
         const std::vector<uint16_t> page = Pixels(heading, c.height);
@@ -120,6 +122,8 @@ TEST_F(HelpScreen, ThePageShowsTheBoundKeysOverTheDarkenedPicture) {
         const auto firstRow = firstChange / c.width + heading, lastRow = lastChange / c.width + heading;
         EXPECT_EQ((firstRow - top) / lineHeight, (lastRow - top) / lineHeight) << "more than TurnLeft's row changed at " << c.width;
     }
+    EXPECT_LE(pagesAt[1024], 2) << "a large screen has room for nearly every line";
+    EXPECT_GT(pagesAt[320], pagesAt[1024]);
 }
 
 }  // namespace

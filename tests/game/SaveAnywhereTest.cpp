@@ -287,6 +287,39 @@ TEST_F(SaveAnywhere, EveryPlayedLevelIsAutosavedAsItStarts) {
     EXPECT_NE(TraceField(steps.front(), "ammo"), 0);
 }
 
+// The save screen (F2) saves the level as it was when it opened into the
+// chosen numbered slot, with a picture of the view; Escape leaves it
+// saving nothing. The menu's load game lists the slot and loads it.
+TEST_F(SaveAnywhere, TheSaveScreenSavesIntoTheChosenSlotAndLoadGameListsIt) {
+    PlayRoot root("Video=0\n");
+    const std::string walk = std::string(NewGame) + PastAttempt + "hold Up 600\n";
+    const auto left = root.play(machine(), walk + "press F2\nwait 200\npress Down\npress Escape\nwait 200\nhold Up 200\n");
+    EXPECT_FALSE(root.exists("SAVE/ZT-2.ZTS"));
+    EXPECT_FALSE(left.with("step=").empty());
+
+    const auto saved = root.play(machine(), walk + "press F2\nwait 200\npress Down\npress Down\npress Return\nwait 200\n", 0, SituationsAndHash);
+    ASSERT_TRUE(root.exists("SAVE/ZT-3.ZTS"));
+    const std::string bytes = root.read("SAVE/ZT-3.ZTS");
+    SlotContents slot;
+    std::string why;
+    ASSERT_TRUE(DecodeSlot(std::vector<uint8_t>(bytes.begin(), bytes.end()), slot, why)) << why;
+    EXPECT_EQ(slot.levelFile, "LEVEL1");
+    EXPECT_EQ(slot.pictureWidth, 80);
+    EXPECT_EQ(slot.pictureHeight, 50);
+    EXPECT_GT(std::count_if(slot.picture.begin(), slot.picture.end(), [](uint16_t p) { return p != 0; }), 2000)
+        << "a picture of the view";
+    const std::vector<std::string> closed = saved.with("message=\"Saved in slot 3\"");
+    ASSERT_FALSE(closed.empty());
+
+    // Level end, quick, auto, 1, 2, 3: five lines down.
+    const auto loaded = root.play(machine(), "wait 300\npress Return\nwait 200\npress Down\npress Return\nwait 200\n"
+                                             "press Down\npress Down\npress Down\npress Down\npress Down\npress Return\nwait 300\n");
+    const std::vector<std::string> after = loaded.with("step=");
+    ASSERT_FALSE(after.empty()) << loaded.end();
+    EXPECT_EQ(StepOf(after.front()), StepOf(closed.front())) << "it goes on from the step the screen opened at";
+    EXPECT_EQ(TraceField(after.front(), "level"), 1);
+}
+
 // The trace line without what the status line shows.
 std::string WithoutMessage(const std::string& line) {
     const size_t from = line.find(" message=\""), to = line.find("\" clones=");

@@ -56,7 +56,7 @@ readonly WINDOWED=(300 112)
 readonly FORWARD_KEYS=(200 183)
 readonly FORWARD_ADD=(432 183)
 readonly FIRE_KEYS=(200 343)
-readonly CANCEL=(270 645)
+readonly CANCEL=(270 665)
 
 start_dialog() {
     "$work/setup" &
@@ -112,15 +112,15 @@ printf '; Zt settings\n[Zt]\nInstall=12\nVideo=3\nWin=32\n\n[Music]\nTrack=2\n' 
 start_dialog
 geometry=$(xwininfo -id "$window")
 grep -q 'Width: 460$' <<<"$geometry" || fail "client width is not 460"
-grep -q 'Height: 670$' <<<"$geometry" || fail "client height is not 670"
+grep -q 'Height: 690$' <<<"$geometry" || fail "client height is not 690"
 grep -q 'Absolute upper-left X:  282$' <<<"$geometry" || fail "not centred across: $geometry"
-grep -q 'Absolute upper-left Y:  49$' <<<"$geometry" || fail "not centred down: $geometry"
+grep -q 'Absolute upper-left Y:  39$' <<<"$geometry" || fail "not centred down: $geometry"
 properties=$(xprop -id "$window")
 grep -q '^WM_ICON_NAME(STRING) = "Zt Setup"$' <<<"$properties" || fail "no application title"
 grep -q '_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_ABOVE' <<<"$properties" || fail "not kept on top"
 grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$properties" || fail "no icon"
-grep -q 'minimum size: 460 by 670' <<<"$properties" || fail "resizable"
-grep -q 'maximum size: 460 by 670' <<<"$properties" || fail "resizable"
+grep -q 'minimum size: 460 by 690' <<<"$properties" || fail "resizable"
+grep -q 'maximum size: 460 by 690' <<<"$properties" || fail "resizable"
 click "${MODE_800X600[@]}"
 click "${SOUND_OFF[@]}"
 click "${SMOOTH[@]}"
@@ -162,9 +162,9 @@ start_dialog
 click "${MODE_320X200[@]}"
 click "${SOUND_OFF[@]}"
 # The click left the focus on "Sound off": four boxes and the slider, the
-# twenty-one rows of keys with their "+" and "Ok" lie between it and
+# twenty-two rows of keys with their "+" and "Ok" lie between it and
 # "Cancel".
-for _ in $(seq 48); do press Tab; done
+for _ in $(seq 50); do press Tab; done
 press Return
 expect_closed
 cmp "$work/before.ini" "$ini" || fail "Enter on a focused Cancel changed the settings file"

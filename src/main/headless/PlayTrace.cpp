@@ -126,6 +126,7 @@ const char* SceneName() {
     if (scene == nullptr) return "none";
     if (auto* menuScene = dynamic_cast<TMenuScene*>(scene)) return menuScene->mode == MenuTitle ? "title" : "menu";
     if (dynamic_cast<THelpScene*>(scene) != nullptr) return "help";
+    if (dynamic_cast<TLoadScene*>(scene) != nullptr) return "load";
     if (dynamic_cast<TTestScene*>(scene) != nullptr) return "test";
     return "game";
 }

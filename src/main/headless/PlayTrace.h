@@ -15,5 +15,5 @@ std::string EndLine();
 // 64-bit hash of the player's placement, health, ammunition, keys, kills
 // and every object slot's kind, placement, flags and state.
 uint64_t GameStateHash();
-// title, menu, help, game, test or none.
+// title, menu, help, load (the saved games to load), game, test or none.
 const char* SceneName();
