@@ -320,6 +320,19 @@ TEST_F(SaveAnywhere, TheSaveScreenSavesIntoTheChosenSlotAndLoadGameListsIt) {
     EXPECT_EQ(TraceField(after.front(), "level"), 1);
 }
 
+// A recording goes on as it was made: the quickload is refused while it
+// records (a recording starts a new game), and the level goes on.
+TEST_F(SaveAnywhere, NoQuickloadDuringARecording) {
+    PlayRoot root("Video=0\n");
+    ASSERT_EQ(root.play(machine(), std::string(NewGame) + PastAttempt + "hold Up 300\npress F6\nwait 100\n").code, 0);
+    ASSERT_TRUE(root.exists("SAVE/ZT-QUICK.ZTS"));
+    const auto recorded = root.play(machine(), std::string(StartRecording) + "hold Up 300\npress F9\nhold Up 300\n");
+    const std::vector<std::string> refused = recorded.with("message=\"No loading in a replay or recording\"");
+    ASSERT_FALSE(refused.empty()) << recorded.end();
+    const std::vector<std::string> steps = recorded.with("step=");
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_EQ(StepOf(steps[i]), StepOf(steps[i - 1]) + 1) << steps[i];
+}
+
 // The trace line without what the status line shows.
 std::string WithoutMessage(const std::string& line) {
     const size_t from = line.find(" message=\""), to = line.find("\" clones=");
