@@ -156,6 +156,10 @@ void PersistGame(StateArchive& a) {
     a.field(game.runMessage);
     a.field(game.levelTime);
     a.field(game.levelSteps);
+    a.field(game.mapMode, 0, 1);
+    a.field(game.map.toggled);
+    a.field(game.map.keyWasHeld);
+    a.field(a.world().mapViewFlag, int16_t{0}, int16_t{1});
     PersistPacing(a);
     PersistClock(a, game.levelClock);
     PersistPrompt(a);
