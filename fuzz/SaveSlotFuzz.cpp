@@ -5,6 +5,8 @@
 // right first, so that what lies behind it is reached (the slot file's
 // tests refuse damaged ones).
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -12,9 +14,25 @@
 #include "game/SavedGames.h"
 #include "startup/Config.h"
 
+namespace {
+
+constexpr size_t MostWords = 400;
+
+// The game's own demo 1, read once.
+const std::string& DemoOneWords() {
+    static const std::string words = [] {
+        std::ifstream file(ZT_GAME_DATA "/rec1.cmd", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }();
+    return words;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zfuzz::Quietly([&] {
         zfuzz::PrepareArenaRoot();
+        zfuzz::WriteDemoWords(DemoOneWords(), MostWords);
         config.baseFolder = zfuzz::ScratchFolder();
         config.savePrefix = zfuzz::ScratchFolder() + "ZT";
         std::vector<uint8_t> bytes(data, data + size);

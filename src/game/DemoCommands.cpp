@@ -25,7 +25,9 @@ uint32_t* NewBuffer() {
 
 DemoCommands::DemoCommands() : commands(NewBuffer()) {}
 
-DemoCommands::DemoCommands(const std::string& commandFile) : commands(NewBuffer()) {
+// Built on the empty one: a file that cannot be opened or read leaves the
+// object whole, so its buffer is freed on the way out.
+DemoCommands::DemoCommands(const std::string& commandFile) : DemoCommands() {
     std::vector<uint8_t> bytes(FileBytes + TagBytes + AmountsBytes, 0);
     FileStream file(commandFile, StreamReading);
     file.read(bytes.data(), static_cast<int64_t>(bytes.size()));

@@ -19,6 +19,7 @@
 #include "shell/Input.h"
 #include "shell/ShellState.h"
 #include "startup/Config.h"
+#include "startup/Messages.h"
 
 namespace zttest {
 namespace {
@@ -73,6 +74,15 @@ TEST_F(DemoTest, TheCommandBufferAndItsFile) {
     EXPECT_EQ(playback.next(), 0u);
     playback.position = DemoCommandCount;
     EXPECT_EQ(playback.next(), DemoEndCommand) << "past the last word the demo ends";
+}
+
+// A command file that cannot be opened fails the playback and takes its
+// buffer with it.
+TEST_F(DemoTest, ACommandFileThatCannotBeOpenedLeavesNoBufferBehind) {
+    TempDir dir;
+    const int32_t before = resources.liveBlocks;
+    EXPECT_THROW(DemoCommands(dir.folder() + "missing.cmd"), GameError);
+    EXPECT_EQ(resources.liveBlocks, before);
 }
 
 // The level's clean-up stores the recording it made, unless a failure was
