@@ -298,7 +298,7 @@ void Autosave() {
 
 int32_t GameFrame() {
     SteerByMouse(game.gameState == GameStatePlay && status.promptState == PromptNone && !game.levelFinished &&
-                 game.demoMode != DemoPlayback);
+                 game.demoMode != DemoPlayback && !game.saveScreen.open);
     // A prompt waiting is saved with the level.
     if (const int32_t saving = FollowSaveScreen(); saving >= 0) return saving;
     if (const int32_t quick = FollowQuickKeys(); quick >= 0) return quick;

@@ -1,5 +1,5 @@
 #pragma once
-// Saved games of a level in play, beside the described level-end save:
+// Saved games of a level in play, beside the level-end save:
 // the quicksave and the autosave in the save folder, written and read
 // through slot files.
 
