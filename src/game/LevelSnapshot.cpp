@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/GameFlow.h"
+#include "game/SaveGame.h"
 #include "game/StatusDisplay.h"
 #include "objects/ObjectsState.h"
 #include "objects/Player.h"
@@ -169,6 +170,15 @@ void PersistGame(StateArchive& a) {
     look.horizonShift = static_cast<int16_t>(std::clamp<int32_t>(look.horizonShift, -look.horizonLimit, look.horizonLimit));
 }
 
+// The level-end record as the game holds it: what a level end writes of it
+// and what it leaves as it was.
+void PersistSaveRecord(StateArchive& a) {
+    uint8_t bytes[SaveRecordSize];
+    EncodeSaveRecord(saveRecord, bytes);
+    for (uint8_t& byte : bytes) a.field(byte);
+    if (a.reading()) DecodeSaveRecord(bytes, saveRecord);
+}
+
 void PersistStatus(StateArchive& a) {
     TStatusDisplay* shown = game.statusDisplay.get();
     bool present = shown != nullptr;
@@ -192,6 +202,7 @@ void Persist(StateArchive& a) {
     PersistTable(a);
     PersistWorld(a);
     PersistGame(a);
+    PersistSaveRecord(a);
     PersistStatus(a);
     PersistSchedule(a);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A level in play as bytes: every object of the table with what play
 // changed of it (shots in flight included), the schedule, the moving and
-// thing maps, the cells seen, and the game's, the look's and the status
-// display's state. Read back into the same level freshly built from its
+// thing maps, the cells seen, the game's, the look's and the status
+// display's state, and the level-end record as the game holds it. Read back into the same level freshly built from its
 // file, the game goes on exactly as it would have.
 
 #include <cstddef>

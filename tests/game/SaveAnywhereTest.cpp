@@ -13,6 +13,7 @@
 
 #include "PlayRoot.h"
 #include "game/GameFlow.h"
+#include "game/SaveGame.h"
 #include "game/SlotFile.h"
 #include "game/StatusDisplay.h"
 #include "main/headless/DemoRunner.h"
@@ -318,6 +319,35 @@ TEST_F(SaveAnywhere, TheSaveScreenSavesIntoTheChosenSlotAndLoadGameListsIt) {
     ASSERT_FALSE(after.empty()) << loaded.end();
     EXPECT_EQ(StepOf(after.front()), StepOf(closed.front())) << "it goes on from the step the screen opened at";
     EXPECT_EQ(TraceField(after.front(), "level"), 1);
+}
+
+// A loaded level ends as the saved one would have, down to the level-end
+// record it writes: its fields a level end leaves as they were (those of
+// empty weapon slots) come from the record the game held when it saved.
+TEST_F(SaveAnywhere, ALoadedLevelWritesTheLevelEndRecordTheSavedOneWould) {
+    PlayRoot root("Video=0\nMaxLevel=3\nSlotMenu=0\n");
+    root.level("LEVEL2", ExitAhead);
+    SaveRecord start;
+    start.level = 2;
+    start.subLevel = 1;
+    start.carryOver.health = start.carryOver.maxHealth = 100;
+    for (int32_t slot = 0; slot < WeaponSlots; ++slot) start.carryOver.ammo[slot] = start.carryOver.ammoMax[slot] = 7 + slot;
+    uint8_t bytes[SaveRecordSize];
+    EncodeSaveRecord(start, bytes);
+    const std::string record(reinterpret_cast<const char*>(bytes), SaveRecordSize);
+    std::filesystem::create_directory(root.path() + "/SAVE");
+    WriteFile(root.path() + "/SAVE/ZT.SAV", record);
+    const std::string toTheExit = "hold Up 1500\nwait 300\npress Return\nwait 600\n";
+    const auto played = root.play(machine(), std::string("wait 300\npress Return\nwait 200\npress Down\npress Return\n") +
+                                                 PastAttempt + "press F6\nwait 100\n" + toTheExit);
+    ASSERT_FALSE(played.with("level=2 ").empty()) << played.end();
+    const std::string ended = root.read("SAVE/ZT.SAV");
+    ASSERT_NE(ended, record) << "the level end wrote its record";
+
+    WriteFile(root.path() + "/SAVE/ZT.SAV", std::string(SaveRecordSize, '\0'));
+    const auto loaded = root.play(machine(), "wait 300\npress F9\nwait 100\n" + toTheExit);
+    ASSERT_FALSE(loaded.with("level=2 ").empty()) << loaded.end();
+    EXPECT_EQ(root.read("SAVE/ZT.SAV"), ended);
 }
 
 // A recording goes on as it was made: the quickload is refused while it
