@@ -138,7 +138,9 @@ void PersistPrompt(StateArchive& a) {
     if (status.promptText == game.summary) source = PromptFromSummary;
     for (int32_t n = 0; n <= LastMessage && source == PromptFromNothing && status.promptText != nullptr; ++n)
         if (status.promptText == MessageText(n)) source = static_cast<int16_t>(n);
-    a.field(status.promptState, int32_t{PromptNone}, int32_t{PromptAnswered});
+    a.field(status.promptState);
+    const int32_t state = status.promptState;
+    if (state != PromptNone && state != PromptWaiting && state != PromptAnswered) a.refuse("a prompt in no state");
     a.field(source, int16_t{PromptFromNothing}, int16_t{LastMessage});
     a.text(game.summary, sizeof game.summary);
     if (!a.reading()) return;
