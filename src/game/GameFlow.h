@@ -84,6 +84,7 @@ struct GameFlowState {
     std::shared_ptr<SlotContents> slotLeft;
     SaveScreenState saveScreen;
     bool autosaveDue = false;   // the level is saved as its attempt prompt first shows
+    std::string menuNotice;     // why the menu's last load did not happen, until a key
 
     GameFlowState();
     ~GameFlowState();

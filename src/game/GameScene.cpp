@@ -47,6 +47,7 @@ TGameScene::TGameScene(TApplication& application, const std::string& levelFile, 
     FlushInput();
     if (slot != nullptr)
         refused_ = !ContinueSlot(*slot) && !GoBackTo(left);
+    if (refused_) game.menuNotice = "Not loaded: the saved game does not fit";
     else if (demoMode == DemoNone)
         StartPlayedLevel();
     if (game.levelNumber == config.maxLevel) game.lastLevel = 1;

@@ -88,6 +88,7 @@ void BeginLevel(const std::string& levelFile, int32_t demoMode, int32_t /*loadFl
     game.levelFile = levelFile;
     game.saveScreen = SaveScreenState{};
     game.autosaveDue = false;
+    game.menuNotice.clear();
     SetStoredViewSize(config.viewSize);
     objects.exitReached = 0;
     game.demo.reset();

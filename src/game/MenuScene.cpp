@@ -8,6 +8,7 @@
 #include "game/LevelNames.h"
 #include "game/Menu.h"
 #include "game/QuickSave.h"
+#include "game/SlotScreen.h"
 #include "game/SaveGame.h"
 #include "graphics/Bitmap.h"
 #include "graphics/GraphicsState.h"
@@ -49,6 +50,7 @@ TMenuScene::~TMenuScene() noexcept(false) {
 
 int TMenuScene::frame() {
     DrawSplash();
+    DrawFootLine(game.menuNotice);
     switch (mode) {
         case MenuTitle: titleFrame(); break;
         case MenuNewGame:
@@ -78,7 +80,9 @@ void TMenuScene::titleFrame() {
 
 void TMenuScene::menuFrame() {
     if (QuickLoadFromMenu(application)) return;
-    switch (MenuChoice()) {
+    const int32_t choice = MenuChoice();
+    if (choice != 0) game.menuNotice.clear();
+    switch (choice) {
         case ItemNewGame:
             if (menu.running) {
                 new TGameScene(application, NextDemoLevelFileName(), DemoRecording, 0);

@@ -16,12 +16,12 @@ void Say(const std::string& text) {
     if (game.statusDisplay != nullptr) game.statusDisplay->setMessage(text.c_str());
 }
 
-// The latest quicksave, or none with the reason said or logged.
-std::shared_ptr<SlotContents> ReadQuickSlot() {
+// The latest quicksave, or none with the reason (logged too).
+std::shared_ptr<SlotContents> ReadQuickSlot(std::string& refusal) {
     auto slot = std::make_shared<SlotContents>();
     std::string why;
     if (ReadSlotFile(SlotFilePath(QuickSlot), *slot, why)) return slot;
-    Say("Not loaded: " + why);
+    refusal = "Not loaded: " + why;
     LogError("Quickload refused: %s", why.c_str());
     return nullptr;
 }
@@ -48,15 +48,19 @@ int32_t FollowQuickKeys() {
         Say("No loading in a replay or recording");
         return FrameStay;
     }
-    game.slotToLoad = ReadQuickSlot();
-    if (game.slotToLoad == nullptr) return FrameStay;
+    std::string refusal;
+    game.slotToLoad = ReadQuickSlot(refusal);
+    if (game.slotToLoad == nullptr) {
+        Say(refusal);
+        return FrameStay;
+    }
     game.slotLeft = LevelInPlay();
     return FrameLoadSlot;
 }
 
 bool QuickLoadFromMenu(TApplication& application) {
     if (!CommandWentDown(Bound::QuickLoad)) return false;
-    game.slotToLoad = ReadQuickSlot();
+    game.slotToLoad = ReadQuickSlot(game.menuNotice);
     if (game.slotToLoad == nullptr) return false;
     game.slotLeft = nullptr;
     StartSlotToLoad(application);

@@ -68,7 +68,16 @@ void DrawSlotScreen(const char* heading, const std::vector<SlotEntry>& entries, 
         const int32_t scale = screen.width >= WidePicture ? 2 : 1;
         DrawSlotPicture(*picture, screen.width - left - picture->pictureWidth * scale, y + screen.lineHeight / 2, scale);
     }
-    DrawText(left, screen.height - screen.lineHeight * 3 / 2, "Up Down: choose  Enter: take  Escape: back");
+    DisplayUnlock();
+    DrawFootLine("Up Down: choose  Enter: take  Escape: back");
+}
+
+void DrawFootLine(const std::string& text) {
+    if (text.empty()) return;
+    Bitmap& screen = *screenBitmap;
+    selectFont(LineFont);
+    DisplayLock();
+    DrawText(screen.width / 16, screen.height - screen.lineHeight * 3 / 2, text);
     DisplayUnlock();
 }
 

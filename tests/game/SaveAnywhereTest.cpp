@@ -410,6 +410,10 @@ TEST_F(SaveAnywhere, AQuickloadThatCannotBeTakenChangesNothing) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(root.path() + "/SAVE/ZT-QUICK.ZTS");
         if (!std::string(c.file).empty()) WriteFile(root.path() + "/SAVE/ZT-QUICK.ZTS", c.file);
+        // On the title the refused file leaves the title as it was, or (a
+        // state found not to fit as it is set) leads to the menu.
+        const auto onTitle = root.play(machine(), "wait 300\npress F9\nwait 300\n");
+        EXPECT_THAT(onTitle.end(), HasSubstr(c.message == std::string("Not loaded: the saved game does not fit") ? "end scene=menu" : "end scene=title"));
         const auto played = root.play(machine(), script, 0, SituationsAndHash);
         ASSERT_EQ(played.code, 0) << played.end();
         EXPECT_FALSE(played.with(std::string("message=\"") + c.message).empty());
