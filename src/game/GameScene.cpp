@@ -47,9 +47,9 @@ TGameScene::TGameScene(TApplication& application, const std::string& levelFile, 
     FlushInput();
     if (slot != nullptr)
         refused_ = !ContinueSlot(*slot) && !GoBackTo(left);
-    if (refused_) game.menuNotice = "Not loaded: the saved game does not fit";
     else if (demoMode == DemoNone)
         StartPlayedLevel();
+    if (refused_) game.menuNotice = "Not loaded: the saved game does not fit";
     if (game.levelNumber == config.maxLevel) game.lastLevel = 1;
     openCd();
     playMusic(game.levelNumber);
