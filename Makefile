@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= WaveChunks TrackTable SaveRecord Level Library Settings Demo Manifest Png LevelPlay \
                 LevelLibrary DemoBuffer MenuLoad ZtpackImport ZtpackLibrary
 
-.PHONY: all deps configure build play test test-asan soak bench data fuzz install uninstall package clean
+.PHONY: all deps configure build play test test-asan soak bench latency data fuzz install uninstall package clean
 
 all: build
 
@@ -58,6 +58,12 @@ bench: build
 	$(BUILD)/bin/bench_render
 	$(BUILD)/bin/bench_game
 	$(BUILD)/bin/bench_crowd
+
+# How long a mouse motion and the turn key take to show in the real game
+# under a virtual screen (a measurement, not a test; the machine should be
+# idle).
+latency: build
+	bash tests/e2e/zt_latency.sh $(abspath $(BUILD))/bin/Zt
 
 # Every fuzz target (or those FUZZ_TARGETS names) for FUZZ_SECONDS, from the
 # seeds under fuzz/seeds/ (the corpus it grows stays in the fuzz build folder).
