@@ -182,3 +182,23 @@ quit_game() {
   [ $code -eq 0 ] || fail "exit code $code after F12"
   if [ -n "${ZT_E2E_KEEP:-}" ]; then cp "$game"/BMP/zt-*.bmp "$ZT_E2E_KEEP/"; fi
 }
+
+# logged_level_one PROGRAM SETTINGS: a new game in a folder of its own with
+# those settings, every shown frame logged into $ZT_FRAME_LOG, played past
+# level 1's attempt prompt.
+logged_level_one() {
+  shots=0
+  start_game "$1" "$2"
+  focus_game
+  new_game "level 1"
+  xdotool key Return; nap 1
+}
+
+# end_logged_run: quits that game and takes away its folder and its log, so
+# that another run can follow in the same script.
+end_logged_run() {
+  quit_game
+  rm -f "$ZT_FRAME_LOG"
+  cleanup "$game" $pid
+  trap - EXIT
+}

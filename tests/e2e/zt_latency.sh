@@ -39,11 +39,7 @@ median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{ v[NR] = $1 } END { prin
 
 measure() {
   export ZT_FRAME_LOG=/tmp/zt-latency-$$-$1.log
-  shots=0
-  start_game "$2" "[Zt]\\nInstall=12\\nVideo=0\\nWin=32\\nMaxLevel=1\\nSmooth=$1\\nMouse=1\\n"
-  focus_game
-  new_game "level 1"
-  xdotool key Return; nap 1
+  logged_level_one "$2" "[Zt]\\nInstall=12\\nVideo=0\\nWin=32\\nMaxLevel=1\\nSmooth=$1\\nMouse=1\\n"
   local n sum t0 mouse="" keys="" m k
   for ((n = 0; n < trials; n++)); do
     sum=$(settled_sum); t0=$(now_us)
@@ -56,10 +52,7 @@ measure() {
     echo "Smooth=$1 trial $((n + 1)): mouse $m ms, turn key $k ms"
   done
   echo "Smooth=$1 medians: mouse turn $(median <<<"$mouse") ms, turn key $(median <<<"$keys") ms"
-  quit_game
-  rm -f "$ZT_FRAME_LOG"
-  cleanup "$game" $pid
-  trap - EXIT
+  end_logged_run
 }
 
 measure 1 "$1"

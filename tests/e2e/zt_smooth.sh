@@ -11,11 +11,7 @@ set -u
 # per cent of a core used then.
 walk() {
   export ZT_FRAME_LOG=/tmp/zt-frames-$$-$1.log
-  shots=0
-  start_game "$2" "[Zt]\\nInstall=12\\nVideo=0\\nWin=32\\nMaxLevel=1\\nSmooth=$1\\n"
-  focus_game
-  new_game "level 1"
-  xdotool key Return; nap 0.5
+  logged_level_one "$2" "[Zt]\\nInstall=12\\nVideo=0\\nWin=32\\nMaxLevel=1\\nSmooth=$1\\n"
   local zt first last ticks0 ticks1
   zt=$(game_process) || fail "no game process"
   first=$(wc -l < "$ZT_FRAME_LOG")
@@ -26,10 +22,7 @@ walk() {
   rate=$(awk -v a="$first" -v b="$last" 'NR > a && NR <= b { if (!t0) t0 = $1; t1 = $1; seen[$2] = 1 }
     END { n = 0; for (k in seen) n++; print (t1 > t0) ? int(n * 1000 / (t1 - t0)) : 0 }' "$ZT_FRAME_LOG")
   cpu=$(( (ticks1 - ticks0) * 100 / $(getconf CLK_TCK) / 2 ))
-  quit_game
-  rm -f "$ZT_FRAME_LOG"
-  cleanup "$game" $pid
-  trap - EXIT
+  end_logged_run
 }
 
 walk 1 "$1"
