@@ -22,6 +22,7 @@
 #include "objects/ObjectsState.h"
 #include "objects/Player.h"
 #include "objects/Weapon.h"
+#include "platform/Platform.h"
 #include "render/Interpolation.h"
 #include "render/RenderState.h"
 #include "render/RenderView.h"
@@ -312,13 +313,16 @@ int32_t GameFrame() {
         if (answer == 1) return FrameToMenu;
         game.exitRequested = 0;  // declined: a later Enter does not leave
     }
+    // The keys and the mouse are read once the step's tick has come: what
+    // came in during the wait counts in this step.
+    PaceFrame();
+    platform::Get().pumpInput();
     const bool anyKey = game.demoMode == DemoPlayback && AnyKeyPressed();
     uint32_t word = ReadCommands();
     const MouseAmounts mouse = TakeMouseAmounts();
     if (game.demoMode == DemoPlayback && (anyKey || word != 0)) return FrameToMenu;
     FollowMapKeys(word);
     if (word & cmd::Pause) ShowPrompt(MessageText(26));
-    PaceFrame();
     RunAndDraw(word);
     const int32_t result = AfterStep(word, mouse);
     // A prompt stops the game on the step's own picture.

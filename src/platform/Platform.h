@@ -110,6 +110,11 @@ public:
     // next message (false when none waits). Processing a key message
     // through getMessage updates the queued key state.
     virtual bool peekMessage(Message& out) = 0;
+    // Takes the input events that have come in since the last look into the
+    // key and mouse state (their messages are queued as usual), so that a
+    // frame can read its keys late. A machine whose input only changes
+    // between frames does nothing.
+    virtual void pumpInput() {}
     virtual bool getMessage(Message& out) = 0;
     virtual void postMessage(const Message& message) = 0;
     virtual intptr_t dispatch(const Message& message) = 0;

@@ -81,6 +81,7 @@ public:
 
 protected:
     void pollEvents() override;
+    void pumpInput() override { pollEvents(); }
 
 private:
     bool createRenderer();
