@@ -6,15 +6,10 @@
 #include "game/GameFlow.h"
 #include "game/GameScene.h"
 #include "game/SavedGames.h"
-#include "game/StatusDisplay.h"
 #include "shell/Input.h"
 #include "startup/Messages.h"
 
 namespace {
-
-void Say(const std::string& text) {
-    if (game.statusDisplay != nullptr) game.statusDisplay->setMessage(text.c_str());
-}
 
 // The latest quicksave, or none with the reason (logged too).
 std::shared_ptr<SlotContents> ReadQuickSlot(std::string& refusal) {
@@ -39,19 +34,19 @@ int32_t FollowQuickKeys() {
     if (CommandWentDown(Bound::QuickSave)) {
         std::string why;
         // Said first: the saved game goes on showing it, as this one does.
-        Say(game.demoMode == DemoPlayback ? "No saving in a replay" : "Game saved");
-        if (game.demoMode != DemoPlayback && !SaveSlotFile(SlotFilePath(QuickSlot), why)) Say("Not saved: " + why);
+        SayInStatusLine(game.demoMode == DemoPlayback ? "No saving in a replay" : "Game saved");
+        if (game.demoMode != DemoPlayback && !SaveSlotFile(SlotFilePath(QuickSlot), why)) SayInStatusLine("Not saved: " + why);
         return FrameStay;
     }
     if (!CommandWentDown(Bound::QuickLoad)) return -1;
     if (game.demoMode != DemoNone) {
-        Say("No loading in a replay or recording");
+        SayInStatusLine("No loading in a replay or recording");
         return FrameStay;
     }
     std::string refusal;
     game.slotToLoad = ReadQuickSlot(refusal);
     if (game.slotToLoad == nullptr) {
-        Say(refusal);
+        SayInStatusLine(refusal);
         return FrameStay;
     }
     game.slotLeft = LevelInPlay();

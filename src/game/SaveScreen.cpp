@@ -5,23 +5,18 @@
 #include "game/GameFlow.h"
 #include "game/SavedGames.h"
 #include "game/SlotScreen.h"
-#include "game/StatusDisplay.h"
 #include "shell/Input.h"
 
 namespace {
 
 constexpr const char* Heading = "SAVE GAME";
 
-void Say(const std::string& text) {
-    if (game.statusDisplay != nullptr) game.statusDisplay->setMessage(text.c_str());
-}
-
 void Open() {
     SaveScreenState& screen = game.saveScreen;
     auto level = std::make_shared<SlotContents>();
     std::string why;
     if (!SaveSlotState(*level, why)) {
-        Say("Not saved: " + why);
+        SayInStatusLine("Not saved: " + why);
         return;
     }
     screen = SaveScreenState{true, 0, SlotsToSave(), level};
@@ -32,7 +27,7 @@ void SaveChosen() {
     SaveScreenState& screen = game.saveScreen;
     const std::string& name = screen.entries[static_cast<size_t>(screen.chosen)].name;
     WriteSlotFile(SlotFilePath(name), *screen.level);
-    Say("Saved in slot " + name);
+    SayInStatusLine("Saved in slot " + name);
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ int32_t FollowSaveScreen() {
     if (!screen.open) {
         if (!CommandWentDown(Bound::SaveScreen)) return -1;
         if (game.demoMode == DemoPlayback)
-            Say("No saving in a replay");
+            SayInStatusLine("No saving in a replay");
         else
             Open();
         return FrameStay;

@@ -1,12 +1,15 @@
 #include "game/SavedGames.h"
 
 #include <ctime>
+#include <optional>
 
 #include "game/DemoCommands.h"
 #include "game/GameFlow.h"
 #include "game/LevelSnapshot.h"
 #include "game/SlotPicture.h"
 #include "objects/StateArchive.h"
+#include "objects/StatusReport.h"
+#include "platform/Paths.h"
 #include "resources/FileStream.h"
 #include "startup/Config.h"
 #include "startup/Messages.h"
@@ -16,11 +19,15 @@
 namespace {
 
 // A level's file is named in a slot without its folder, so a slot moves
-// with its player; the name may hold letters, digits, "-" and "_" only.
+// with its player.
 std::string FileNameOf(const std::string& path) {
     const size_t cut = path.find_last_of("\\/");
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
+
+std::string LevelPathOf(const std::string& name) { return config.baseFolder + "DATA\\" + name; }
+
+}  // namespace
 
 bool IsPlainName(const std::string& name) {
     if (name.empty()) return false;
@@ -31,18 +38,7 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
-std::string LevelPathOf(const std::string& name) { return config.baseFolder + "DATA\\" + name; }
-
-std::vector<uint8_t> ReadWhole(const std::string& path) {
-    FileStream file(path, StreamReading);
-    const int64_t length = file.length();
-    if (length < 0 || length > static_cast<int64_t>(SlotFileLimit)) return {};
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    if (file.read(bytes.data(), length) != length) return {};
-    return bytes;
-}
-
-}  // namespace
+void SayInStatusLine(const std::string& text) { Report(&StatusReport::setMessage, text.c_str()); }
 
 std::string SlotFilePath(const std::string& name) { return config.savePrefix + "-" + name + ".ZTS"; }
 
@@ -83,11 +79,12 @@ bool SaveSlotFile(const std::string& path, std::string& why) {
 }
 
 bool ReadSlotFile(const std::string& path, SlotContents& slot, std::string& why) {
-    if (!exists(path)) {
-        why = "no saved game";
+    const std::optional<std::string> file = platform::ReadWholeFile(path);
+    if (!file) {
+        why = exists(path) ? "damaged or cut" : "no saved game";
         return false;
     }
-    if (!DecodeSlot(ReadWhole(path), slot, why)) return false;
+    if (!DecodeSlot(std::vector<uint8_t>(file->begin(), file->end()), slot, why)) return false;
     if (!IsPlainName(slot.levelFile) || !exists(LevelFileName(LevelPathOf(slot.levelFile)))) {
         why = "its level is not there";
         return false;

@@ -7,6 +7,13 @@
 
 #include "game/SlotFile.h"
 
+// The status line of the level in play says it.
+void SayInStatusLine(const std::string& text);
+
+// A name of letters, digits, "-" and "_" only: a level's or a slot's, never
+// a path.
+bool IsPlainName(const std::string& name);
+
 // "SAVE\ZT-NAME.ZTS" beside the program (NAME: QUICK, AUTO, 1..8).
 std::string SlotFilePath(const std::string& name);
 constexpr const char* QuickSlot = "QUICK";

@@ -4,6 +4,7 @@
 
 #include "game/SlotPicture.h"
 #include "graphics/Bitmap.h"
+#include "graphics/ColourFill.h"
 #include "graphics/Darken.h"
 #include "graphics/Font.h"
 #include "graphics/GraphicsState.h"
@@ -37,8 +38,7 @@ void Background(bool overLevel) {
         return;
     }
     DisplayLock();
-    screen.foregroundColour = 0;
-    screen.fillRect(0, 0, screen.width - 1, screen.height - 1);
+    FillRectWith(screen, 0, 0, screen.width - 1, screen.height - 1, 0);
     DisplayUnlock();
 }
 
@@ -55,10 +55,8 @@ void DrawSlotScreen(const char* heading, const std::vector<SlotEntry>& entries, 
     int32_t y = screen.lineHeight * 2;
     selectFont(LineFont);
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (static_cast<int32_t>(i) == chosen) {
-            screen.foregroundColour = rgb16(ChosenRow);
-            screen.fillRect(left / 2, y, screen.width - left / 2, y + screen.lineHeight - 1);
-        }
+        if (static_cast<int32_t>(i) == chosen)
+            FillRectWith(screen, left / 2, y, screen.width - left / 2, y + screen.lineHeight - 1, rgb16(ChosenRow));
         DrawText(left, y, SlotLabel(entries[i]));
         y += screen.lineHeight;
     }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/SavedGames.h"
 #include "main/headless/DemoRunner.h"
 #include "main/headless/Subcommands.h"
 #include "platform/Platform.h"
@@ -18,14 +19,6 @@ bool ToInt(const std::string& text, int32_t& value) {
     const char* end = text.data() + text.size();
     const auto [next, failure] = std::from_chars(text.data(), end, value);
     return !text.empty() && failure == std::errc{} && next == end;
-}
-
-// Slot names are plain: letters and digits.
-bool IsSlotName(const std::string& name) {
-    if (name.empty() || name.size() > 32) return false;
-    for (const char c : name)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
-    return true;
 }
 
 // [--root ROOT] --demo N [--video V] [--fps N], then for a timing run
@@ -44,8 +37,8 @@ std::string Parse(const Arguments& arguments, bool timing, DemoRunOptions& optio
         else if (name == "--video" && ToInt(value, number)) options.video = number;
         else if (name == "--fps" && ToInt(value, number) && number >= 0) options.fps = number;
         else if (name == "--save-at" && !timing && ToInt(value, number) && number > 0) options.saveAt = static_cast<uint32_t>(number);
-        else if (name == "--slot" && !timing && IsSlotName(value)) options.slot = value;
-        else if (name == "--load" && !timing && IsSlotName(value)) options.load = value;
+        else if (name == "--slot" && !timing && IsPlainName(value)) options.slot = value;
+        else if (name == "--load" && !timing && IsPlainName(value)) options.load = value;
         else if (name == "--trace" && !timing && (value == "0" || value == "1")) options.trace = value == "1";
         else if (name == "--pixel-format" && timing && (value == "555" || value == "565")) rgb555 = value == "555";
         else return "bad option " + name + " " + value;
